@@ -6,6 +6,7 @@ find_package(GTest 1.12 CONFIG REQUIRED)
 find_package(LibLZMA REQUIRED)
 find_package(nlohmann_json 3.11 CONFIG REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(rapidcheck CONFIG REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(brotli REQUIRED IMPORTED_TARGET libbrotlienc libbrotlidec)
