@@ -6,8 +6,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(
     cmake g++ ninja-build pkg-config
-    libboost-dev libbrotli-dev libbz2-dev libgmock-dev libgtest-dev liblzma-dev librapidcheck-dev
-    libssl-dev nlohmann-json3-dev
+    libboost-dev libbrotli-dev libbz2-dev libgc-dev libgmock-dev libgtest-dev liblzma-dev
+    librapidcheck-dev libre2-dev libssl-dev nlohmann-json3-dev
 )
 
 # Installs those of the given Debian packages that are missing.
