@@ -12,6 +12,3 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(brotli REQUIRED IMPORTED_TARGET libbrotlienc libbrotlidec)
 pkg_check_modules(gc REQUIRED IMPORTED_TARGET bdw-gc)
 pkg_check_modules(re2 REQUIRED IMPORTED_TARGET re2)
-
-# RE2 asks for -pthread, which would keep the compiler from using the precompiled header.
-set_property(TARGET PkgConfig::re2 PROPERTY INTERFACE_COMPILE_OPTIONS "")

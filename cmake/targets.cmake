@@ -1,37 +1,38 @@
-# The two kinds of target. Each kind shares one precompiled header, which holds outside headers only, so
-# that no edit in this repository makes it stale.
+# The two kinds of target, each set up for a short wait. Most of the time of a small source goes into its
+# headers: the libraries save it by compiling their sources in batches, and the test programs, where an edit
+# should rebuild one file only, by sharing a precompiled header.
 
 include(GoogleTest)
 
-function(kox_precompiled_header name)
-    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/${name}.cpp" CONTENT "")
-    add_library(${name} OBJECT "${PROJECT_BINARY_DIR}/${name}.cpp")
-    target_precompile_headers(${name} PRIVATE ${ARGN})
-    target_link_libraries(${name} PRIVATE Boost::headers)
-endfunction()
-
-set(common_headers <boost/format.hpp> <boost/lexical_cast.hpp> <list> <map> <memory> <optional> <set> <span>
-    <unordered_map> <variant>)
-
-kox_precompiled_header(library-headers ${common_headers})
-set_target_properties(library-headers PROPERTIES POSITION_INDEPENDENT_CODE ON)
-
-kox_precompiled_header(test-headers ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)
-target_link_libraries(test-headers PRIVATE GTest::gmock)
+option(KOX_SHARE_HEADER_WORK "Use batches and a precompiled header; off, each source stands alone" ON)
 
 # kox_library(<name> <source>...)
 function(kox_library name)
     add_library(${name} SHARED ${ARGN})
-    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
-    target_precompile_headers(${name} REUSE_FROM library-headers)
+    set_target_properties(${name} PROPERTIES
+        UNITY_BUILD ${KOX_SHARE_HEADER_WORK}
+        UNITY_BUILD_BATCH_SIZE 8
+        VISIBILITY_INLINES_HIDDEN ON)
+    # Without a build type the tests stay unoptimised, but here -O1 costs little and speeds up every run.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:>:-O1>)
 endfunction()
+
+# It holds outside headers only, so that no edit in this repository makes it stale.
+if(KOX_SHARE_HEADER_WORK)
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/test-headers.cpp" CONTENT "")
+    add_library(test-headers OBJECT "${PROJECT_BINARY_DIR}/test-headers.cpp")
+    target_link_libraries(test-headers PRIVATE Boost::headers GTest::gmock)
+    target_precompile_headers(test-headers PRIVATE <boost/format.hpp> <gmock/gmock.h> <gtest/gtest.h>)
+endif()
 
 # kox_test_program(<name> <source>...)
 # Suites run in the order of their sources. CTest runs each test alone, from the repository root.
 function(kox_test_program name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
-    target_precompile_headers(${name} REUSE_FROM test-headers)
+    if(KOX_SHARE_HEADER_WORK)
+        target_precompile_headers(${name} REUSE_FROM test-headers)
+    endif()
     gtest_discover_tests(${name}
         TEST_PREFIX "${name}:"
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"

@@ -13,8 +13,8 @@ namespace {
 /// For the calls between two checks, for the collector, and for throwing the error.
 constexpr size_t reserve = size_t{256} << 10;
 
-/// Even an unlimited stack is used no further, or runaway recursion would fill the memory.
-constexpr size_t maxStackSize = size_t{32} << 20;
+/// The usual size. A larger stack is used no further: an unlimited one would let recursion fill the memory.
+constexpr size_t maxStackSize = size_t{8} << 20;
 
 /// The address that this thread's stack, which grows downwards, must stay above.
 uintptr_t findStackLimit() {
