@@ -7,6 +7,7 @@ include(GoogleTest)
 option(KOX_SHARE_HEADER_WORK "Use batches and a precompiled header; off, each source stands alone" ON)
 
 # kox_library(<name> <source>...)
+# The sources of a batch share their anonymous namespaces, so keep the names in those distinct.
 function(kox_library name)
     add_library(${name} SHARED ${ARGN})
     set_target_properties(${name} PROPERTIES

@@ -9,8 +9,7 @@ namespace {
 
 /// Fills the first slots of `env` from the set `arg`.
 void bindFormals(EvalState& state, const Formals& formals, Value& arg, Env& env, PosIdx pos) {
-    Bindings& given =
-        state.forceAttrs(arg, {"while evaluating the argument of a function with formals", pos});
+    Bindings& given = state.forceAttrs(arg, {"while evaluating the argument of a function with formals", pos});
 
     Value** slot = env.values;
     for (const auto& [name, formal] : formals.names) {

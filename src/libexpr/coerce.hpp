@@ -15,8 +15,7 @@ enum class Coercion {
 };
 
 /// Forces `v`, and throws TypeError if it does not count as text. Any error gets `context` as a trace.
-std::string coerceToString(EvalState& state, Value& v, TraceContext context,
-                           Coercion coercion = Coercion::textual);
+std::string coerceToString(EvalState& state, Value& v, TraceContext context, Coercion coercion = Coercion::textual);
 
 /// The text of `v` as a canonical path. Throws EvalError if it is not an absolute one.
 Path coerceToPath(EvalState& state, Value& v, TraceContext context);

@@ -4,6 +4,10 @@
 
 namespace kox {
 
+ParseError::ParseError(const Pos& pos, const hintformat& problem) : Error("syntax error: %s", normaltxt(problem)) {
+    err.errPos = pos;
+}
+
 ErrorBuilder& ErrorBuilder::atPos(PosIdx pos) {
     info.errPos = state.positions[pos];
     return *this;

@@ -13,7 +13,7 @@ class EvalState;
 /// The text is not an expression.
 class ParseError : public Error {
 public:
-    using Error::Error;
+    ParseError(const Pos& pos, const hintformat& problem);
 };
 
 class EvalError : public Error {

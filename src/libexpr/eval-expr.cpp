@@ -144,9 +144,7 @@ void ExprUnary::doEval(EvalState& state, Env& env, Value& v) {
 }
 
 void ExprLogical::doEval(EvalState& state, Env& env, Value& v) {
-    const auto holds = [&](Expr* operand, const char* context) {
-        return evalBool(state, env, operand, context);
-    };
+    const auto holds = [&](Expr* operand, const char* context) { return evalBool(state, env, operand, context); };
     switch (op) {
     case LogicalOp::implies:
         v.mkBool(!holds(left, "in the left operand of the IMPLIES (->) operator") ||

@@ -70,9 +70,7 @@ void EvalState::forceFunction(Value& v, TraceContext context) {
 Value& EvalState::requireAttr(Bindings& attrs, Symbol name, TraceContext context) {
     const Attr* attr = attrs.get(name);
     if (!attr)
-        error("attribute '%s' missing", symbols[name])
-            .withTrace(context.pos, context.text)
-            .debugThrow<TypeError>();
+        error("attribute '%s' missing", symbols[name]).withTrace(context.pos, context.text).debugThrow<TypeError>();
     return *attr->value;
 }
 

@@ -125,8 +125,7 @@ private:
 /// subject ? path
 class ExprHasAttr final : public Expr {
 public:
-    ExprHasAttr(PosIdx pos, Expr* subject, AttrPath path)
-        : Expr(pos), subject(subject), path(std::move(path)) {}
+    ExprHasAttr(PosIdx pos, Expr* subject, AttrPath path) : Expr(pos), subject(subject), path(std::move(path)) {}
 
 private:
     void doResolve(EvalState& state, const Scope& scope) override;
@@ -204,8 +203,7 @@ private:
 /// function argument
 class ExprCall final : public Expr {
 public:
-    ExprCall(PosIdx pos, Expr* function, Expr* argument)
-        : Expr(pos), function(function), argument(argument) {}
+    ExprCall(PosIdx pos, Expr* function, Expr* argument) : Expr(pos), function(function), argument(argument) {}
 
 private:
     void doResolve(EvalState& state, const Scope& scope) override;
@@ -230,21 +228,29 @@ private:
     Expr* operand;
 };
 
-enum class LogicalOp { implies, either, both };
+/// left op right
+class ExprInfix : public Expr {
+protected:
+    ExprInfix(PosIdx pos, Expr* left, Expr* right) : Expr(pos), left(left), right(right) {}
 
-/// left op right, where `right` is evaluated only if it matters
-class ExprLogical final : public Expr {
-public:
-    ExprLogical(PosIdx pos, LogicalOp op, Expr* left, Expr* right)
-        : Expr(pos), op(op), left(left), right(right) {}
+    Expr* left;
+    Expr* right;
 
 private:
-    void doResolve(EvalState& state, const Scope& scope) override;
+    void doResolve(EvalState& state, const Scope& scope) final;
+};
+
+enum class LogicalOp { implies, either, both };
+
+/// Evaluates its right operand only if that matters.
+class ExprLogical final : public ExprInfix {
+public:
+    ExprLogical(PosIdx pos, LogicalOp op, Expr* left, Expr* right) : ExprInfix(pos, left, right), op(op) {}
+
+private:
     void doEval(EvalState& state, Env& env, Value& v) override;
 
     LogicalOp op;
-    Expr* left;
-    Expr* right;
 };
 
 enum class BinaryOp {
@@ -262,19 +268,15 @@ enum class BinaryOp {
     divide,
 };
 
-/// left op right
-class ExprBinary final : public Expr {
+/// Evaluates both of its operands.
+class ExprBinary final : public ExprInfix {
 public:
-    ExprBinary(PosIdx pos, BinaryOp op, Expr* left, Expr* right)
-        : Expr(pos), op(op), left(left), right(right) {}
+    ExprBinary(PosIdx pos, BinaryOp op, Expr* left, Expr* right) : ExprInfix(pos, left, right), op(op) {}
 
 private:
-    void doResolve(EvalState& state, const Scope& scope) override;
     void doEval(EvalState& state, Env& env, Value& v) override;
 
     BinaryOp op;
-    Expr* left;
-    Expr* right;
 };
 
 }  // namespace kox

@@ -27,8 +27,7 @@ Value checkedInt(EvalState& state, WideInt n, PosIdx pos) {
 }
 
 template <typename Operation>
-Value calculate(EvalState& state, Operation operation, Value& a, TraceContext first, Value& b,
-                TraceContext second) {
+Value calculate(EvalState& state, Operation operation, Value& a, TraceContext first, Value& b, TraceContext second) {
     const ValueType typeOfA = state.forceAny(a, first);
     const ValueType typeOfB = state.forceAny(b, second);
 
@@ -55,12 +54,11 @@ long double exactNumber(const Value& v) {
     return v.type() == nInt ? static_cast<long double>(v.integer) : v.fpoint;
 }
 
-std::partial_ordering compareLists(EvalState& state, std::span<Value* const> a, std::span<Value* const> b,
-                                   PosIdx pos) {
+std::partial_ordering compareLists(EvalState& state, std::span<Value* const> a, std::span<Value* const> b, PosIdx pos) {
     return state.withContext({"while comparing two list elements", pos}, [&] {
-        return std::lexicographical_compare_three_way(
-            a.begin(), a.end(), b.begin(), b.end(),
-            [&](Value* x, Value* y) { return compareValues(state, *x, *y, pos); });
+        return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(), [&](Value* x, Value* y) {
+            return compareValues(state, *x, *y, pos);
+        });
     });
 }
 
@@ -72,21 +70,19 @@ Value add(EvalState& state, Value& a, Value& b, PosIdx pos) {
 }
 
 Value subtract(EvalState& state, Value& a, Value& b, PosIdx pos) {
-    return calculate(state, std::minus(), a, {"while evaluating the first argument of the subtraction", pos},
-                     b, {"while evaluating the second argument of the subtraction", pos});
+    return calculate(state, std::minus(), a, {"while evaluating the first argument of the subtraction", pos}, b,
+                     {"while evaluating the second argument of the subtraction", pos});
 }
 
 Value multiply(EvalState& state, Value& a, Value& b, PosIdx pos) {
-    return calculate(state, std::multiplies(), a,
-                     {"while evaluating the first argument of the multiplication", pos}, b,
+    return calculate(state, std::multiplies(), a, {"while evaluating the first argument of the multiplication", pos}, b,
                      {"while evaluating the second argument of the multiplication", pos});
 }
 
 Value divide(EvalState& state, Value& a, Value& b, PosIdx pos) {
     const TraceContext second{"while evaluating the second operand of the division", pos};
     if (state.forceFloat(b, second) == 0) state.error("division by zero").atPos(pos).debugThrow<EvalError>();
-    return calculate(state, std::divides(), a, {"while evaluating the first operand of the division", pos}, b,
-                     second);
+    return calculate(state, std::divides(), a, {"while evaluating the first operand of the division", pos}, b, second);
 }
 
 Value negate(EvalState& state, Value& a, PosIdx pos) {
@@ -145,9 +141,7 @@ bool valuesEqual(EvalState& state, Value& a, Value& b, PosIdx pos) {
     if (a.type() != b.type()) return false;
 
     const auto sameValue = [&](Value* x, Value* y) { return valuesEqual(state, *x, *y, pos); };
-    const auto sameAttr = [&](const Attr& x, const Attr& y) {
-        return x.name == y.name && sameValue(x.value, y.value);
-    };
+    const auto sameAttr = [&](const Attr& x, const Attr& y) { return x.name == y.name && sameValue(x.value, y.value); };
 
     switch (a.type()) {
     case nNull: return true;
@@ -157,8 +151,7 @@ bool valuesEqual(EvalState& state, Value& a, Value& b, PosIdx pos) {
     case nList:
         return a.listSize() == b.listSize() &&
                std::equal(a.listElems(), a.listElems() + a.listSize(), b.listElems(), sameValue);
-    case nAttrs:
-        return std::equal(a.attrs->begin(), a.attrs->end(), b.attrs->begin(), b.attrs->end(), sameAttr);
+    case nAttrs: return std::equal(a.attrs->begin(), a.attrs->end(), b.attrs->begin(), b.attrs->end(), sameAttr);
     default: return false;
     }
 }

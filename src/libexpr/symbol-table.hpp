@@ -36,8 +36,7 @@ class SymbolTable {
 public:
     /// The same text always gives the same symbol.
     Symbol create(std::string_view s) {
-        if (const auto known = symbols.find(s); known != symbols.end())
-            return Symbol(known->second.second + 1);
+        if (const auto known = symbols.find(s); known != symbols.end()) return Symbol(known->second.second + 1);
 
         const auto [text, index] = store.add(std::string(s));
         symbols.emplace(text, std::pair(&text, index));

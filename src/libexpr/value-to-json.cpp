@@ -31,7 +31,7 @@ struct JSONWriter {
             writeString(v.string.s);
             break;
         case nPath:
-            if (copyToStore) refuse("a path, for want of a store to copy it to,");
+            if (copyToStore) refuse("a path", ": there is no real store to copy it to");
             writeString(v.path);
             break;
         case nList: writeList(v.listItems()); break;
@@ -70,8 +70,8 @@ struct JSONWriter {
         text += '}';
     }
 
-    [[noreturn]] void refuse(std::string_view what) {
-        state.error("cannot convert %s to JSON", what).atPos(pos).debugThrow<EvalError>();
+    [[noreturn]] void refuse(std::string_view what, std::string_view reason = "") {
+        state.error("cannot convert %s to JSON%s", what, normaltxt(reason)).atPos(pos).debugThrow<EvalError>();
     }
 
     EvalState& state;
@@ -84,10 +84,9 @@ struct JSONWriter {
 
 }  // namespace
 
-void printValueAsJSON(EvalState& state, bool strict, Value& v, PosIdx pos, std::ostream& out,
-                      PathSet& context, bool copyToStore) {
-    JSONWriter writer{
-        .state = state, .strict = strict, .copyToStore = copyToStore, .pos = pos, .context = context};
+void printValueAsJSON(EvalState& state, bool strict, Value& v, PosIdx pos, std::ostream& out, PathSet& context,
+                      bool copyToStore) {
+    JSONWriter writer{.state = state, .strict = strict, .copyToStore = copyToStore, .pos = pos, .context = context};
     writer.write(v);
     out << writer.text;
 }

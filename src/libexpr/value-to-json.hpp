@@ -16,7 +16,7 @@ struct Value;
 ///
 /// Throws EvalError, having written nothing, for what JSON cannot hold: a function, a cycle, a float that
 /// is not finite, or text that is not UTF-8.
-void printValueAsJSON(EvalState& state, bool strict, Value& v, PosIdx pos, std::ostream& out,
-                      PathSet& context, bool copyToStore = true);
+void printValueAsJSON(EvalState& state, bool strict, Value& v, PosIdx pos, std::ostream& out, PathSet& context,
+                      bool copyToStore = true);
 
 }  // namespace kox

@@ -25,8 +25,7 @@ public:
         if (systemTypes.empty()) systemTypes.push_back(settings.currentSystem.get());
 
         // Braces, so that the first bad column is the one reported.
-        return Machine{text(0),  std::move(systemTypes), text(2), number(3), number(4), list(5), list(6),
-                       base64(7)};
+        return Machine{text(0), std::move(systemTypes), text(2), number(3), number(4), list(5), list(6), base64(7)};
     }
 
 private:
@@ -61,8 +60,8 @@ private:
 
     [[noreturn]] void reject(size_t column, std::string_view problem) const {
         const char* name = column < columnNames.size() ? columnNames[column] : "surplus";
-        throw FormatError("bad machine: column %d (%s), '%s', %s", column + 1, normaltxt(name),
-                          columns[column], normaltxt(problem));
+        throw FormatError("bad machine: column %d (%s), '%s', %s", column + 1, normaltxt(name), columns[column],
+                          normaltxt(problem));
     }
 
     std::vector<std::string> columns;
@@ -104,8 +103,7 @@ bool Machine::allSupported(const std::set<std::string>& features) const {
 }
 
 bool Machine::mandatoryMet(const std::set<std::string>& features) const {
-    return std::includes(features.begin(), features.end(), mandatoryFeatures.begin(),
-                         mandatoryFeatures.end());
+    return std::includes(features.begin(), features.end(), mandatoryFeatures.begin(), mandatoryFeatures.end());
 }
 
 ref<Store> Machine::openStore() const {

@@ -21,8 +21,7 @@ Words toWords(const OutputsSpec& spec) {
 
 std::optional<OutputsSpec> fromWords(const Words& words) {
     if (words == Words{"*"}) return AllOutputs{};
-    if (words.empty() || !std::all_of(words.begin(), words.end(), StorePath::isValidName))
-        return std::nullopt;
+    if (words.empty() || !std::all_of(words.begin(), words.end(), StorePath::isValidName)) return std::nullopt;
     return OutputNames(words.begin(), words.end());
 }
 
@@ -67,8 +66,7 @@ std::pair<std::string_view, ExtendedOutputsSpec> ExtendedOutputsSpec::parse(std:
     throw FormatError("the last '^' in '%s' is followed by neither '*' nor a list of output names", text);
 }
 
-std::optional<std::pair<std::string_view, ExtendedOutputsSpec>> ExtendedOutputsSpec::parseOpt(
-    std::string_view text) {
+std::optional<std::pair<std::string_view, ExtendedOutputsSpec>> ExtendedOutputsSpec::parseOpt(std::string_view text) {
     const size_t caret = text.rfind('^');
     if (caret == std::string_view::npos) return {{text, Default{}}};
 
@@ -89,8 +87,7 @@ namespace nlohmann {
 kox::OutputsSpec adl_serializer<kox::OutputsSpec>::from_json(const json& j) {
     if (j.is_array() && std::all_of(j.begin(), j.end(), [](const json& word) { return word.is_string(); }))
         if (auto spec = kox::fromWords(j.get<kox::Words>())) return std::move(*spec);
-    throw kox::FormatError("this JSON %s is neither [\"*\"] nor an array of one or more output names",
-                           j.type_name());
+    throw kox::FormatError("this JSON %s is neither [\"*\"] nor an array of one or more output names", j.type_name());
 }
 
 void adl_serializer<kox::OutputsSpec>::to_json(json& j, kox::OutputsSpec spec) {

@@ -27,15 +27,13 @@ std::string hashPartOf(const Hash& hash) {
 StorePath::StorePath(std::string_view baseName) : baseName(baseName) {
     if (baseName.size() <= HashLen || baseName[HashLen] != '-' ||
         !std::all_of(baseName.begin(), baseName.begin() + HashLen, isBase32Digit))
-        throw BadStorePath("'%s' does not begin with a hash part of %d base-32 digits and a dash", baseName,
-                           HashLen);
+        throw BadStorePath("'%s' does not begin with a hash part of %d base-32 digits and a dash", baseName, HashLen);
     if (!isValidName(name()))
-        throw BadStorePath("the name in '%s' is not 1 to %d letters, digits or characters of '+-._?='",
-                           baseName, MaxPathLen);
+        throw BadStorePath("the name in '%s' is not 1 to %d letters, digits or characters of '+-._?='", baseName,
+                           MaxPathLen);
 }
 
-StorePath::StorePath(const Hash& hash, std::string_view name)
-    : StorePath(hashPartOf(hash) + '-' + std::string(name)) {}
+StorePath::StorePath(const Hash& hash, std::string_view name) : StorePath(hashPartOf(hash) + '-' + std::string(name)) {}
 
 StorePath StorePath::random(std::string_view name) {
     std::random_device entropy;
@@ -46,8 +44,7 @@ StorePath StorePath::random(std::string_view name) {
 }
 
 bool StorePath::isValidName(std::string_view name) {
-    return !name.empty() && name.size() <= MaxPathLen &&
-           std::all_of(name.begin(), name.end(), isNameCharacter);
+    return !name.empty() && name.size() <= MaxPathLen && std::all_of(name.begin(), name.end(), isNameCharacter);
 }
 
 }  // namespace kox

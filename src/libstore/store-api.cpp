@@ -17,8 +17,7 @@ Path checkedStoreDir(PathView directory) {
 Store::Store(PathView storeDir) : storeDir(checkedStoreDir(storeDir)) {}
 
 StorePath Store::parseStorePath(std::string_view path) const {
-    if (!path.starts_with(storeDir + '/'))
-        throw BadStorePath("path '%s' is not in the store '%s'", path, storeDir);
+    if (!path.starts_with(storeDir + '/')) throw BadStorePath("path '%s' is not in the store '%s'", path, storeDir);
     try {
         return StorePath(path.substr(storeDir.size() + 1));
     } catch (const BadStorePath& e) {
@@ -37,8 +36,7 @@ void initLibStore() {
 ref<Store> openStore(const std::string& uri, const Store::Params& params) {
     // Only the scheme is quoted, since the rest of a URI can hold a password.
     if (uri != "dummy://")
-        throw Error("cannot open this '%s' store: the only store URI is 'dummy://'",
-                    uri.substr(0, uri.find(':')));
+        throw Error("cannot open this '%s' store: the only store URI is 'dummy://'", uri.substr(0, uri.find(':')));
     if (!params.empty()) throw Error("the dummy store has no parameter '%s'", params.begin()->first);
     return make_ref<Store>(settings.storeDir.get());
 }

@@ -6,8 +6,7 @@ namespace kox {
 
 CanonPath::CanonPath(std::string_view raw) : CanonPath(raw, CanonPath(unchecked_t{}, "/")) {}
 
-CanonPath::CanonPath(std::string_view raw, const CanonPath& base)
-    : path(raw.starts_with('/') ? "/" : base.path) {
+CanonPath::CanonPath(std::string_view raw, const CanonPath& base) : path(raw.starts_with('/') ? "/" : base.path) {
     for (const auto& component : tokenizeString<Strings>(raw, "/")) {
         if (component == "..")
             pop();
@@ -52,11 +51,12 @@ CanonPath CanonPath::operator+(const CanonPath& x) const {
 }
 
 void CanonPath::push(std::string_view component) {
-    if (component.empty() || component == "." || component == ".." ||
-        component.find('/') != std::string_view::npos)
+    if (component.empty() || component == "." || component == ".." || component.find('/') != std::string_view::npos)
         throw Error("'%s' is not a path component", component);
     // Copied first, since the component may be a view into this very path.
-    path += (isRoot() ? "" : "/") + std::string(component);
+    const std::string copy(component);
+    if (!isRoot()) path += '/';
+    path += copy;
 }
 
 CanonPath CanonPath::operator+(std::string_view component) const {

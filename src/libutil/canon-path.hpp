@@ -51,8 +51,7 @@ public:
         const std::string_view operator*() const { return remaining.substr(0, slash); }
 
         void operator++() {
-            *this =
-                Iterator(remaining.substr(slash == std::string_view::npos ? remaining.size() : slash + 1));
+            *this = Iterator(remaining.substr(slash == std::string_view::npos ? remaining.size() : slash + 1));
         }
 
         std::string_view remaining;

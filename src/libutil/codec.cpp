@@ -144,16 +144,15 @@ private:
 class BrotliEncoder final : public Codec {
 public:
     explicit BrotliEncoder(std::optional<int> level) {
-        const int quality = checkedLevel("br", level.value_or(BROTLI_DEFAULT_QUALITY), BROTLI_MIN_QUALITY,
-                                         BROTLI_MAX_QUALITY);
-        require(state && BrotliEncoderSetParameter(state.get(), BROTLI_PARAM_QUALITY, quality), "br",
-                cannotStart);
+        const int quality =
+            checkedLevel("br", level.value_or(BROTLI_DEFAULT_QUALITY), BROTLI_MIN_QUALITY, BROTLI_MAX_QUALITY);
+        require(state && BrotliEncoderSetParameter(state.get(), BROTLI_PARAM_QUALITY, quality), "br", cannotStart);
     }
 
     bool step(Buffers& buffers, bool finishing) override {
         const auto operation = finishing ? BROTLI_OPERATION_FINISH : BROTLI_OPERATION_PROCESS;
-        const bool succeeded = BrotliEncoderCompressStream(
-            state.get(), operation, &buffers.inSize, &buffers.in, &buffers.outSize, &buffers.out, nullptr);
+        const bool succeeded = BrotliEncoderCompressStream(state.get(), operation, &buffers.inSize, &buffers.in,
+                                                           &buffers.outSize, &buffers.out, nullptr);
         require(succeeded, "br", cannotEncode);
         return BrotliEncoderIsFinished(state.get());
     }
@@ -168,8 +167,8 @@ public:
     BrotliDecoder() { require(state != nullptr, "br", cannotStart); }
 
     bool step(Buffers& buffers, bool /*finishing*/) override {
-        const auto status = BrotliDecoderDecompressStream(state.get(), &buffers.inSize, &buffers.in,
-                                                          &buffers.outSize, &buffers.out, nullptr);
+        const auto status = BrotliDecoderDecompressStream(state.get(), &buffers.inSize, &buffers.in, &buffers.outSize,
+                                                          &buffers.out, nullptr);
         require(status != BROTLI_DECODER_RESULT_ERROR, "br", cannotDecode);
         return status == BROTLI_DECODER_RESULT_SUCCESS;
     }

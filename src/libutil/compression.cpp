@@ -24,8 +24,7 @@ public:
         flush();
         std::string_view noInput;
         while (!complete)
-            if (step(noInput, true) == 0 && !complete)
-                throw CompressionError("the compressed data is truncated");
+            if (step(noInput, true) == 0 && !complete) throw CompressionError("the compressed data is truncated");
     }
 
 private:
@@ -60,8 +59,7 @@ std::string compress(const std::string& method, std::string_view data, bool para
     return std::move(compressed.s);
 }
 
-ref<CompressionSink> makeCompressionSink(const std::string& method, Sink& target, bool /*parallel*/,
-                                         int level) {
+ref<CompressionSink> makeCompressionSink(const std::string& method, Sink& target, bool /*parallel*/, int level) {
     auto encoder = makeEncoder(method, level == -1 ? std::nullopt : std::optional(level));
     return ref<CompressionSink>(std::make_shared<CodecSink>(std::move(encoder), target));
 }

@@ -32,8 +32,7 @@ void AbstractConfig::applyInclude(const Path& path, const IncludeChain& chain) {
     applyLines(readFile(path), path, chain.enter(path));
 }
 
-void AbstractConfig::applyLines(std::string_view contents, const std::string& path,
-                                const IncludeChain& chain) {
+void AbstractConfig::applyLines(std::string_view contents, const std::string& path, const IncludeChain& chain) {
     for (const auto& line : tokenizeString<Strings>(contents, "\n")) {
         const auto [name, rest] = firstWord(line.substr(0, line.find('#')));
         if (name.empty()) continue;

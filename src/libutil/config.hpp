@@ -116,8 +116,7 @@ public:
 protected:
     friend Config;
 
-    AbstractSetting(const std::string& name, const std::string& description,
-                    const std::set<std::string>& aliases);
+    AbstractSetting(const std::string& name, const std::string& description, const std::set<std::string>& aliases);
 
     virtual ~AbstractSetting() { assert(created == 123); }
 
@@ -140,8 +139,8 @@ protected:
 template <typename T>
 class BaseSetting : public AbstractSetting {
 public:
-    BaseSetting(const T& def, const bool documentDefault, const std::string& name,
-                const std::string& description, const std::set<std::string>& aliases = {})
+    BaseSetting(const T& def, const bool documentDefault, const std::string& name, const std::string& description,
+                const std::set<std::string>& aliases = {})
         : AbstractSetting(name, description, aliases),
           value(def),
           defaultValue(def),

@@ -25,8 +25,7 @@ void showPosition(std::ostream& out, const std::shared_ptr<AbstractPos>& pos) {
 std::ostream& showErrorInfo(std::ostream& out, const ErrorInfo& info, bool showTrace) {
     out << labelOf(info.level) << ": " << info.msg;
     showPosition(out, info.errPos);
-    if (!info.suggestions.suggestions.empty())
-        out << "\n  did you mean " << info.suggestions.to_string() << '?';
+    if (!info.suggestions.suggestions.empty()) out << "\n  did you mean " << info.suggestions.to_string() << '?';
     if (showTrace) {
         for (auto trace = info.traces.rbegin(); trace != info.traces.rend(); ++trace) {
             out << "\n  " << trace->hint;
@@ -61,7 +60,6 @@ void BaseError::addTrace(std::shared_ptr<AbstractPos>&& e, hintformat hint, bool
 }
 
 SysError::SysError(int errNo, std::string_view action, std::string_view path)
-    : Error("cannot %s '%s': %s", normaltxt(action), path,
-            normaltxt(std::generic_category().message(errNo))) {}
+    : Error("cannot %s '%s': %s", normaltxt(action), path, normaltxt(std::generic_category().message(errNo))) {}
 
 }  // namespace kox

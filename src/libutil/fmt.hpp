@@ -21,8 +21,7 @@ class FormatArgument {
 public:
     template <typename T>
     explicit FormatArgument(const T& value)
-        : object(&value),
-          print([](std::ostream& out, const void* erased) { out << *static_cast<const T*>(erased); }) {}
+        : object(&value), print([](std::ostream& out, const void* erased) { out << *static_cast<const T*>(erased); }) {}
 
     friend std::ostream& operator<<(std::ostream& out, const FormatArgument& argument) {
         argument.print(out, argument.object);

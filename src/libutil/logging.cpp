@@ -8,9 +8,7 @@ namespace {
 class StderrLogger final : public Logger {
 public:
     void log(Verbosity /*lvl*/, const FormatOrString& fs) override { std::cerr << fs.s << '\n'; }
-    void logEI(const ErrorInfo& ei) override {
-        showErrorInfo(std::cerr, ei, loggerSettings.showTrace) << '\n';
-    }
+    void logEI(const ErrorInfo& ei) override { showErrorInfo(std::cerr, ei, loggerSettings.showTrace) << '\n'; }
 };
 
 StderrLogger stderrLogger;

@@ -74,8 +74,8 @@ public:
     /// Logs the message, marked as a warning.
     virtual void warn(const std::string& message);
 
-    virtual void startActivity(ActivityId /*act*/, Verbosity /*lvl*/, ActivityType /*type*/,
-                               const std::string& /*s*/, const Fields& /*fields*/, ActivityId /*parent*/) {}
+    virtual void startActivity(ActivityId /*act*/, Verbosity /*lvl*/, ActivityType /*type*/, const std::string& /*s*/,
+                               const Fields& /*fields*/, ActivityId /*parent*/) {}
     virtual void stopActivity(ActivityId /*act*/) {}
     virtual void result(ActivityId /*act*/, ResultType /*type*/, const Fields& /*fields*/) {}
 

@@ -63,8 +63,7 @@ public:
         bool bad = false;
     };
 
-    Pool(size_t max, const Factory& factory, const Validator& validator)
-        : factory(factory), validator(validator) {
+    Pool(size_t max, const Factory& factory, const Validator& validator) : factory(factory), validator(validator) {
         state.lock()->max = max;
     }
 
@@ -117,8 +116,7 @@ public:
     void flushBad() {
         auto state_ = state.lock();
         std::vector<ref<R>> valid;
-        std::copy_if(state_->idle.begin(), state_->idle.end(), std::back_inserter(valid),
-                     std::ref(validator));
+        std::copy_if(state_->idle.begin(), state_->idle.end(), std::back_inserter(valid), std::ref(validator));
         state_->idle.swap(valid);
     }
 

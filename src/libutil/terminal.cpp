@@ -21,8 +21,7 @@ size_t escapeLength(std::string_view text) {
         const size_t end = text.find_first_of("\a\x1b", 1);
         return end == std::string_view::npos ? text.size() : end + (text[end] == '\a' ? 1 : 0);
     }
-    const size_t last =
-        text.starts_with("\x1b[") ? skipBytes(text, 2, ' ', '?') : skipBytes(text, 1, ' ', '/');
+    const size_t last = text.starts_with("\x1b[") ? skipBytes(text, 2, ' ', '?') : skipBytes(text, 1, ' ', '/');
     return skipBytes(text.substr(0, last + 1), last, '0', '~');
 }
 
@@ -48,8 +47,7 @@ std::string filterANSIEscapes(const std::string& s, bool filterAll, unsigned int
 
     // The loop goes on past the width, so as not to lose the sequence that resets the colour.
     for (std::string_view rest = s; !rest.empty();) {
-        const auto piece =
-            rest.substr(0, rest.front() == escape ? escapeLength(rest) : characterLength(rest));
+        const auto piece = rest.substr(0, rest.front() == escape ? escapeLength(rest) : characterLength(rest));
         rest.remove_prefix(piece.size());
 
         if (piece.front() == escape) {

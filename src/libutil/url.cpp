@@ -21,11 +21,8 @@ std::string_view cutAt(std::string_view& text, char delimiter) {
 }
 
 bool isScheme(std::string_view text) {
-    const auto isSchemeCharacter = [](char c) {
-        return ascii::isAlphanumeric(c) || c == '+' || c == '-' || c == '.';
-    };
-    return !text.empty() && ascii::isLetter(text.front()) &&
-           std::all_of(text.begin(), text.end(), isSchemeCharacter);
+    const auto isSchemeCharacter = [](char c) { return ascii::isAlphanumeric(c) || c == '+' || c == '-' || c == '.'; };
+    return !text.empty() && ascii::isLetter(text.front()) && std::all_of(text.begin(), text.end(), isSchemeCharacter);
 }
 
 /// Whether the text has the shape [user@]host[:port], where the host may be an address in brackets.
@@ -97,8 +94,7 @@ ParsedURL parseURL(const std::string& url) {
         rest.remove_prefix(2);
         const auto authority = rest.substr(0, rest.find('/'));
         if (!isAuthority(authority)) throw invalid("its host or port is malformed");
-        if (!authority.empty() && isFileTransport(parsed.scheme))
-            throw invalid("a file URL cannot name a host");
+        if (!authority.empty() && isFileTransport(parsed.scheme)) throw invalid("a file URL cannot name a host");
         parsed.authority = authority;
         rest.remove_prefix(authority.size());
     }

@@ -133,10 +133,14 @@ std::optional<N> lexicalCast(std::string_view s) {
 /// The whole of `s` as a decimal integer, or nothing if it is none or `N` cannot hold it.
 template <typename N>
 std::optional<N> string2Int(const std::string_view s) {
-    static_assert(sizeof(N) > 1, "lexical_cast would read a character, not a number");
     // lexical_cast lets a negative number wrap around.
     if (std::is_unsigned_v<N> && s.starts_with('-')) return std::nullopt;
-    return detail::lexicalCast<N>(s);
+
+    // It also reads a type of one byte as a character.
+    using Wide = std::conditional_t<sizeof(N) == 1, int, N>;
+    const auto number = detail::lexicalCast<Wide>(s);
+    if (!number || static_cast<N>(*number) != *number) return std::nullopt;
+    return static_cast<N>(*number);
 }
 
 /// The whole of `s` as a floating-point number, or nothing if it is none.

@@ -46,15 +46,12 @@ TEST_F(EvaluatorTest, whatIsNotNeededIsNotEvaluated) {
 
 TEST_F(EvaluatorTest, operators) {
     expectValues({
-        {"[ (7 / 2) (-7 / 2) (7 / 2.0) (-0.0) (-9223372036854775807 - 1) ]",
-         "[3,-3,3.5,-0.0,-9223372036854775808]"},
+        {"[ (7 / 2) (-7 / 2) (7 / 2.0) (-0.0) (-9223372036854775807 - 1) ]", "[3,-3,3.5,-0.0,-9223372036854775808]"},
         {R"([ ("a" + "b") (/a + "/../b") ("a" + /b) ])", R"(["ab","/b","a/b"])"},
         {"[ (1 == 1.0) (9007199254740993 == 9007199254740992.0) ((x: x) == (x: x)) (/a == \"/a\") ]",
          "[true,false,false,false]"},
-        {"[ ({ a = [ 1 ]; } == { a = [ 1 ]; }) ({ a = 1; } == { b = 1; }) ([ 1 ] != [ 1 2 ]) ]",
-         "[true,false,true]"},
-        {R"([ ("z" < "é") ([ 1 2 ] < [ 1 3 ]) ([ 1 ] < [ 1 0 ]) (1 <= 1.0) (1 > 1) ])",
-         "[true,true,true,true,false]"},
+        {"[ ({ a = [ 1 ]; } == { a = [ 1 ]; }) ({ a = 1; } == { b = 1; }) ([ 1 ] != [ 1 2 ]) ]", "[true,false,true]"},
+        {R"([ ("z" < "é") ([ 1 2 ] < [ 1 3 ]) ([ 1 ] < [ 1 0 ]) (1 <= 1.0) (1 > 1) ])", "[true,true,true,true,false]"},
         {"[ ({ a.b = 1; } ? a.b) ({ a = 1; } ? a.b) ({ a = 1; }.a.b or 2) ]", "[true,false,2]"},
     });
 
@@ -86,8 +83,7 @@ TEST_F(EvaluatorTest, runawayRecursionIsAnError) {
         {"let f = x: f x; in f 1", "stack overflow"},
         {"{ __functor = self: self; } 1", "stack overflow"},
         {"let xs = map (_: builtins.head xs) [ 1 ]; in xs", "stack overflow"},
-        {"builtins.foldl' (list: _: map (x: x + 1) list) [ 0 ] (builtins.genList (x: x) 500000)",
-         "stack overflow"},
+        {"builtins.foldl' (list: _: map (x: x + 1) list) [ 0 ] (builtins.genList (x: x) 500000)", "stack overflow"},
         {"let f = _: [ (f 1) ]; in builtins.deepSeq (f 1) 1", "stack overflow"},
         {"let x = [ x ]; in x == x", "stack overflow"},
         {"let x = [ x ]; in x < x", "stack overflow"},
@@ -113,8 +109,7 @@ TEST_F(EvaluatorTest, deepForcingEndsOnACycle) {
 }
 
 TEST_F(EvaluatorTest, aFailedThunkOrApplicationFailsAgainTheSameWay) {
-    const Value list =
-        eval(R"([ ([ 1 ] ++ throw "no") ] ++ map (builtins.filter (_: throw "no")) [ [ 1 ] ])");
+    const Value list = eval(R"([ ([ 1 ] ++ throw "no") ] ++ map (builtins.filter (_: throw "no")) [ [ 1 ] ])");
     ASSERT_THAT(list, IsListOfSize(2));
     ASSERT_EQ(list.listElems()[0]->internalType, tThunk);
     ASSERT_EQ(list.listElems()[1]->internalType, tApp);
@@ -185,8 +180,7 @@ TEST_F(EvaluatorTest, jsonRefusesWhatItCannotHold) {
     Value v = eval("[ 1 /a ]");
     std::ostringstream out;
     PathSet context;
-    EXPECT_THAT(errorOf([&] { printValueAsJSON(state, true, v, noPos, out, context, true); }),
-                HasSubstr("a path"));
+    EXPECT_THAT(errorOf([&] { printValueAsJSON(state, true, v, noPos, out, context, true); }), HasSubstr("a path"));
     EXPECT_EQ(out.str(), "");
 }
 

@@ -30,8 +30,7 @@ protected:
             const testing::ScopedFakeTestPartResultReporter interceptor(&results);
             check();
         }
-        if (results.size() != 1 || !results.GetTestPartResult(0).fatally_failed())
-            return "not one fatal failure";
+        if (results.size() != 1 || !results.GetTestPartResult(0).fatally_failed()) return "not one fatal failure";
         return results.GetTestPartResult(0).message();
     }
 };
@@ -98,10 +97,8 @@ TEST_F(HarnessTest, theTwoTraceAssertionFailsOnAnyDifference) {
     const auto emptyList = hintfmt("'tail' called on an empty list");
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { ASSERT_BUILTIN_ERROR_2("tail 1", Abort, message, context); }, "it throws kox::TypeError"},
-        {[&] { ASSERT_BUILTIN_ERROR_2("tail 1", TypeError, uncoloured, context); },
-         "PrintToString(e.info().msg)\n"},
-        {[&] { ASSERT_BUILTIN_ERROR_2("length 1", TypeError, message, context); },
-         "PrintToString(context)\n"},
+        {[&] { ASSERT_BUILTIN_ERROR_2("tail 1", TypeError, uncoloured, context); }, "PrintToString(e.info().msg)\n"},
+        {[&] { ASSERT_BUILTIN_ERROR_2("length 1", TypeError, message, context); }, "PrintToString(context)\n"},
         {[&] { ASSERT_BUILTIN_ERROR_2("tail []", Error, emptyList, context); }, "\nwhile testing tail []\n"},
         {[&] { ASSERT_BUILTIN_ERROR_2("tail [ 1 ]", TypeError, message, context); }, "it throws nothing"},
     };

@@ -45,8 +45,7 @@ TEST_F(BuiltinsTest, stringsAndVersions) {
 
 TEST_F(BuiltinsTest, listsSetsAndNumbers) {
     expectValues({
-        {"map tail (sort (a: b: head a < head b) [ [2 1] [1 2] [2 3] [1 4] [2 5] ])",
-         "[[2],[4],[1],[3],[5]]"},
+        {"map tail (sort (a: b: head a < head b) [ [2 1] [1 2] [2 3] [1 4] [2 5] ])", "[[2],[4],[1],[3],[5]]"},
         {"sort lessThan (sort (a: b: true) (genList id 100)) == genList id 100", "true"},
         {R"(listToAttrs [ { name = "a"; value = 1; } { name = "a"; value = 2; } ])", R"({"a":1})"},
         {"[ (functionArgs id) (functionArgs map) ]", "[{},{}]"},
@@ -101,8 +100,7 @@ TEST_F(BuiltinsTest, largeInputs) {
         {"catAttrs \"key\" (genericClosure { startSet = [ { key = 0; } ];"
          "  operator = item: filter (next: next.key < n) [ { key = item.key + 1; } ]; }) == numbers",
          "true"},
-        {R"x(stringLength (head (match "(.*)" (concatStringsSep "" (map (_: "0123456789a") numbers)))))x",
-         "1100000"},
+        {R"x(stringLength (head (match "(.*)" (concatStringsSep "" (map (_: "0123456789a") numbers)))))x", "1100000"},
     });
 }
 

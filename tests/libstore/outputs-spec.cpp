@@ -10,8 +10,7 @@ namespace {
 TEST(OutputsSpec, parseThrowsAndQuotesTheText) {
     for (const std::string text : {"", ",", "a,", ",a", "a,,b", "a b", "*,*"}) {
         EXPECT_THAT(errorOf([&] { OutputsSpec::parse(text); }), HasSubstr('\'' + text + '\''));
-        EXPECT_THAT(errorOf([&] { ExtendedOutputsSpec::parse("x^" + text); }),
-                    HasSubstr("'x^" + text + '\''));
+        EXPECT_THAT(errorOf([&] { ExtendedOutputsSpec::parse("x^" + text); }), HasSubstr("'x^" + text + '\''));
     }
 }
 

@@ -28,8 +28,7 @@ TEST(Ref, keepsItsObjectWhenMovedFrom) {
     EXPECT_EQ(*source, 7);
 }
 
-static_assert(!std::is_copy_constructible_v<LRUCache<int, int>> &&
-              !std::is_copy_assignable_v<LRUCache<int, int>>);
+static_assert(!std::is_copy_constructible_v<LRUCache<int, int>> && !std::is_copy_assignable_v<LRUCache<int, int>>);
 
 TEST(LRUCache, replacingRefreshesAnEntryAndEvictsNothing) {
     LRUCache<int, int> cache(2);

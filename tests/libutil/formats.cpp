@@ -51,8 +51,7 @@ TEST(XMLWriter, escapesValuesAndIndentsByDepth) {
     writer.openElement("b");
     writer.writeEmptyElement("c", {{"v", "\"&é\n"}});
     writer.close();
-    EXPECT_THAT(out.str(),
-                testing::EndsWith("<a>\n  <b>\n    <c v=\"&quot;&amp;é&#10;\" />\n  </b>\n</a>\n"));
+    EXPECT_THAT(out.str(), testing::EndsWith("<a>\n  <b>\n    <c v=\"&quot;&amp;é&#10;\" />\n  </b>\n</a>\n"));
 }
 
 TEST(XMLWriter, refusesWhatWouldBeMalformed) {

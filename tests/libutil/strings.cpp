@@ -11,6 +11,8 @@ TEST(Strings, joiningDropsTheSeparatorAfterLeadingEmptyElementsOnly) {
 TEST(Strings, integersMustFitTheirType) {
     EXPECT_EQ(string2Int<int>("-2147483648"), -2147483648);
     EXPECT_EQ(string2Int<unsigned>("+4294967295"), 4294967295);
+    EXPECT_EQ(string2Int<uint8_t>("7"), 7);
+    EXPECT_EQ(string2Int<uint8_t>("256"), std::nullopt);
     for (const char* text : {"-1", "4294967296", "+", " 1", "1 ", "1x"})
         EXPECT_EQ(string2Int<unsigned>(text), std::nullopt) << text;
 }

@@ -17,8 +17,7 @@ void lessThan(EvalState& state, Arguments args, Value& result) {
 
 void bitAnd(EvalState& state, Arguments args, Value& result) {
     const KoxInt a = state.forceInt(args[0], "while evaluating the first argument passed to builtins.bitAnd");
-    const KoxInt b =
-        state.forceInt(args[1], "while evaluating the second argument passed to builtins.bitAnd");
+    const KoxInt b = state.forceInt(args[1], "while evaluating the second argument passed to builtins.bitAnd");
     result.mkInt(a & b);
 }
 
@@ -30,8 +29,7 @@ void bitOr(EvalState& state, Arguments args, Value& result) {
 
 void bitXor(EvalState& state, Arguments args, Value& result) {
     const KoxInt a = state.forceInt(args[0], "while evaluating the first argument passed to builtins.bitXor");
-    const KoxInt b =
-        state.forceInt(args[1], "while evaluating the second argument passed to builtins.bitXor");
+    const KoxInt b = state.forceInt(args[1], "while evaluating the second argument passed to builtins.bitXor");
     result.mkInt(a ^ b);
 }
 

@@ -20,8 +20,7 @@ void isAttrs(EvalState& state, Arguments args, Value& result) {
 }
 
 void attrNames(EvalState& state, Arguments args, Value& result) {
-    const auto& attrs =
-        state.forceAttrs(args[0], "while evaluating the argument passed to builtins.attrNames");
+    const auto& attrs = state.forceAttrs(args[0], "while evaluating the argument passed to builtins.attrNames");
     ValueVector names;
     for (const Attr& attr : attrs.alphabetical(state.symbols))
         names.push_back(allocString(state.symbols[attr.name]));
@@ -29,8 +28,7 @@ void attrNames(EvalState& state, Arguments args, Value& result) {
 }
 
 void attrValues(EvalState& state, Arguments args, Value& result) {
-    const auto& attrs =
-        state.forceAttrs(args[0], "while evaluating the argument passed to builtins.attrValues");
+    const auto& attrs = state.forceAttrs(args[0], "while evaluating the argument passed to builtins.attrValues");
     ValueVector values;
     for (const Attr& attr : attrs.alphabetical(state.symbols))
         values.push_back(attr.value);
@@ -38,18 +36,14 @@ void attrValues(EvalState& state, Arguments args, Value& result) {
 }
 
 void getAttr(EvalState& state, Arguments args, Value& result) {
-    const Symbol name =
-        forceName(state, args[0], "while evaluating the first argument passed to builtins.getAttr");
-    auto& attrs =
-        state.forceAttrs(args[1], "while evaluating the second argument passed to builtins.getAttr");
+    const Symbol name = forceName(state, args[0], "while evaluating the first argument passed to builtins.getAttr");
+    auto& attrs = state.forceAttrs(args[1], "while evaluating the second argument passed to builtins.getAttr");
     result = state.forced(state.requireAttr(attrs, name, "in the attribute set under consideration"));
 }
 
 void hasAttr(EvalState& state, Arguments args, Value& result) {
-    const Symbol name =
-        forceName(state, args[0], "while evaluating the first argument passed to builtins.hasAttr");
-    auto& attrs =
-        state.forceAttrs(args[1], "while evaluating the second argument passed to builtins.hasAttr");
+    const Symbol name = forceName(state, args[0], "while evaluating the first argument passed to builtins.hasAttr");
+    auto& attrs = state.forceAttrs(args[1], "while evaluating the second argument passed to builtins.hasAttr");
     result.mkBool(attrs.get(name) != nullptr);
 }
 
@@ -57,8 +51,7 @@ void hasAttr(EvalState& state, Arguments args, Value& result) {
 void unsafeGetAttrPos(EvalState& state, Arguments args, Value& result) {
     const Symbol name =
         forceName(state, args[0], "while evaluating the first argument passed to builtins.unsafeGetAttrPos");
-    auto& attrs =
-        state.forceAttrs(args[1], "while evaluating the second argument passed to builtins.unsafeGetAttrPos");
+    auto& attrs = state.forceAttrs(args[1], "while evaluating the second argument passed to builtins.unsafeGetAttrPos");
 
     const Attr* attr = attrs.get(name);
     const Pos pos = state.positions[attr ? attr->pos : noPos];
@@ -73,15 +66,12 @@ void unsafeGetAttrPos(EvalState& state, Arguments args, Value& result) {
 }
 
 void removeAttrs(EvalState& state, Arguments args, Value& result) {
-    auto& attrs =
-        state.forceAttrs(args[0], "while evaluating the first argument passed to builtins.removeAttrs");
-    const auto names =
-        state.forceList(args[1], "while evaluating the second argument passed to builtins.removeAttrs");
+    auto& attrs = state.forceAttrs(args[0], "while evaluating the first argument passed to builtins.removeAttrs");
+    const auto names = state.forceList(args[1], "while evaluating the second argument passed to builtins.removeAttrs");
 
     std::set<Symbol> removed;
     for (Value* name : names)
-        removed.insert(
-            forceName(state, *name, "while evaluating one of the names passed to builtins.removeAttrs"));
+        removed.insert(forceName(state, *name, "while evaluating one of the names passed to builtins.removeAttrs"));
 
     BindingsBuilder kept(attrs.size());
     for (const Attr& attr : attrs)
@@ -91,18 +81,17 @@ void removeAttrs(EvalState& state, Arguments args, Value& result) {
 
 /// Of several pairs with one name, the first wins.
 void listToAttrs(EvalState& state, Arguments args, Value& result) {
-    const auto pairs =
-        state.forceList(args[0], "while evaluating the argument passed to builtins.listToAttrs");
+    const auto pairs = state.forceList(args[0], "while evaluating the argument passed to builtins.listToAttrs");
     const TraceContext inPair = "in a {name=...; value=...;} pair";
 
     std::set<Symbol> seen;
     BindingsBuilder attrs(pairs.size());
     for (Value* element : pairs) {
-        auto& pair = state.forceAttrs(
-            *element, "while evaluating an element of the list passed to builtins.listToAttrs");
-        const Symbol name = forceName(
-            state, state.requireAttr(pair, state.symbols.create("name"), inPair),
-            "while evaluating the `name` attribute of an element of the list passed to builtins.listToAttrs");
+        auto& pair =
+            state.forceAttrs(*element, "while evaluating an element of the list passed to builtins.listToAttrs");
+        const Symbol name =
+            forceName(state, state.requireAttr(pair, state.symbols.create("name"), inPair),
+                      "while evaluating the `name` attribute of an element of the list passed to builtins.listToAttrs");
         Value& value = state.requireAttr(pair, state.symbols.create("value"), inPair);
         if (seen.insert(name).second) attrs.add(name, &value);
     }
@@ -111,10 +100,8 @@ void listToAttrs(EvalState& state, Arguments args, Value& result) {
 
 /// The attributes of the second set whose names the first has too.
 void intersectAttrs(EvalState& state, Arguments args, Value& result) {
-    auto& names =
-        state.forceAttrs(args[0], "while evaluating the first argument passed to builtins.intersectAttrs");
-    auto& attrs =
-        state.forceAttrs(args[1], "while evaluating the second argument passed to builtins.intersectAttrs");
+    auto& names = state.forceAttrs(args[0], "while evaluating the first argument passed to builtins.intersectAttrs");
+    auto& attrs = state.forceAttrs(args[1], "while evaluating the second argument passed to builtins.intersectAttrs");
 
     TracedVector<Attr> shared;
     std::set_intersection(attrs.begin(), attrs.end(), names.begin(), names.end(), std::back_inserter(shared));
@@ -122,10 +109,8 @@ void intersectAttrs(EvalState& state, Arguments args, Value& result) {
 }
 
 void catAttrs(EvalState& state, Arguments args, Value& result) {
-    const Symbol name =
-        forceName(state, args[0], "while evaluating the first argument passed to builtins.catAttrs");
-    const auto sets =
-        state.forceList(args[1], "while evaluating the second argument passed to builtins.catAttrs");
+    const Symbol name = forceName(state, args[0], "while evaluating the first argument passed to builtins.catAttrs");
+    const auto sets = state.forceList(args[1], "while evaluating the second argument passed to builtins.catAttrs");
 
     ValueVector values;
     for (Value* set : sets) {
@@ -151,8 +136,7 @@ void functionArgs(EvalState& state, Arguments args, Value& result) {
 
 /// Not even the function is forced until one of the new values is.
 void mapAttrs(EvalState& state, Arguments args, Value& result) {
-    auto& attrs =
-        state.forceAttrs(args[1], "while evaluating the second argument passed to builtins.mapAttrs");
+    auto& attrs = state.forceAttrs(args[1], "while evaluating the second argument passed to builtins.mapAttrs");
 
     BindingsBuilder mapped(attrs.size());
     for (const Attr& attr : attrs)
@@ -163,8 +147,7 @@ void mapAttrs(EvalState& state, Arguments args, Value& result) {
 /// For each name in any of the sets, calls the function with the name and the list of its values.
 void zipAttrsWith(EvalState& state, Arguments args, Value& result) {
     state.forceFunction(args[0], "while evaluating the first argument passed to builtins.zipAttrsWith");
-    const auto sets =
-        state.forceList(args[1], "while evaluating the second argument passed to builtins.zipAttrsWith");
+    const auto sets = state.forceList(args[1], "while evaluating the second argument passed to builtins.zipAttrsWith");
 
     TracedMap<Symbol, ValueVector> groups;
     for (Value* set : sets) {
@@ -184,18 +167,10 @@ void zipAttrsWith(EvalState& state, Arguments args, Value& result) {
 
 std::span<const PrimOp> attrSets() {
     static constexpr PrimOp table[] = {
-        {"isAttrs", 1, isAttrs},
-        {"attrNames", 1, attrNames},
-        {"attrValues", 1, attrValues},
-        {"getAttr", 2, getAttr},
-        {"hasAttr", 2, hasAttr},
-        {"unsafeGetAttrPos", 2, unsafeGetAttrPos},
-        {"removeAttrs", 2, removeAttrs},
-        {"listToAttrs", 1, listToAttrs},
-        {"intersectAttrs", 2, intersectAttrs},
-        {"catAttrs", 2, catAttrs},
-        {"functionArgs", 1, functionArgs},
-        {"mapAttrs", 2, mapAttrs},
+        {"isAttrs", 1, isAttrs},           {"attrNames", 1, attrNames},       {"attrValues", 1, attrValues},
+        {"getAttr", 2, getAttr},           {"hasAttr", 2, hasAttr},           {"unsafeGetAttrPos", 2, unsafeGetAttrPos},
+        {"removeAttrs", 2, removeAttrs},   {"listToAttrs", 1, listToAttrs},   {"intersectAttrs", 2, intersectAttrs},
+        {"catAttrs", 2, catAttrs},         {"functionArgs", 1, functionArgs}, {"mapAttrs", 2, mapAttrs},
         {"zipAttrsWith", 2, zipAttrsWith},
     };
     return table;

@@ -6,14 +6,12 @@ namespace kox::primops {
 namespace {
 
 void throwError(EvalState& state, Arguments args, Value& /*result*/) {
-    const auto message =
-        coerceToString(state, args[0], "while evaluating the message passed to builtins.throw");
+    const auto message = coerceToString(state, args[0], "while evaluating the message passed to builtins.throw");
     state.error(message).debugThrow<ThrownError>();
 }
 
 void abortEvaluation(EvalState& state, Arguments args, Value& /*result*/) {
-    const auto message =
-        coerceToString(state, args[0], "while evaluating the message passed to builtins.abort");
+    const auto message = coerceToString(state, args[0], "while evaluating the message passed to builtins.abort");
     state.error("evaluation aborted: %s", normaltxt(message)).debugThrow<Abort>();
 }
 
@@ -44,8 +42,7 @@ void deepSeq(EvalState& state, Arguments args, Value& result) {
 
 void trace(EvalState& state, Arguments args, Value& result) {
     const Value message = state.forced(args[0]);
-    logger->log(lvlError,
-                message.type() == nString ? fmt("trace: %s", message.string.s) : fmt("trace: %s", message));
+    logger->log(lvlError, message.type() == nString ? fmt("trace: %s", message.string.s) : fmt("trace: %s", message));
     result = state.forced(args[1]);
 }
 

@@ -9,8 +9,7 @@ namespace {
 
 /// Empty for a variable that is not set.
 void getEnv(EvalState& state, Arguments args, Value& result) {
-    const std::string name(
-        state.forceString(args[0], "while evaluating the first argument passed to builtins.getEnv"));
+    const std::string name(state.forceString(args[0], "while evaluating the first argument passed to builtins.getEnv"));
     const char* value = std::getenv(name.c_str());
     result.mkStringCopy(value ? value : "");
 }

@@ -8,8 +8,8 @@ std::span<const PrimOp> primOpTable() {
     static const auto table = [] {
         using namespace primops;
         std::vector<PrimOp> all;
-        for (const auto family : {arithmetic(), attrSets(), control(), environment(), lists(), paths(),
-                                  regexes(), store(), strings(), versions()})
+        for (const auto family : {arithmetic(), attrSets(), control(), environment(), lists(), paths(), regexes(),
+                                  store(), strings(), versions()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();

@@ -44,23 +44,19 @@ void isList(EvalState& state, Arguments args, Value& result) {
 }
 
 void length(EvalState& state, Arguments args, Value& result) {
-    const auto list =
-        state.forceList(args[0], "while evaluating the first argument passed to builtins.length");
+    const auto list = state.forceList(args[0], "while evaluating the first argument passed to builtins.length");
     result.mkInt(std::ssize(list));
 }
 
 void elemAt(EvalState& state, Arguments args, Value& result) {
-    const auto list =
-        state.forceList(args[0], "while evaluating the first argument passed to builtins.elemAt");
-    const KoxInt index =
-        state.forceInt(args[1], "while evaluating the second argument passed to builtins.elemAt");
+    const auto list = state.forceList(args[0], "while evaluating the first argument passed to builtins.elemAt");
+    const KoxInt index = state.forceInt(args[1], "while evaluating the second argument passed to builtins.elemAt");
     result = elementAt(state, list, index);
 }
 
 /// It is `elemAt list 0`, and reports a bad list as that does.
 void head(EvalState& state, Arguments args, Value& result) {
-    const auto list =
-        state.forceList(args[0], "while evaluating the first argument passed to builtins.elemAt");
+    const auto list = state.forceList(args[0], "while evaluating the first argument passed to builtins.elemAt");
     result = elementAt(state, list, 0);
 }
 
@@ -71,8 +67,7 @@ void tail(EvalState& state, Arguments args, Value& result) {
 }
 
 void elem(EvalState& state, Arguments args, Value& result) {
-    const auto list =
-        state.forceList(args[1], "while evaluating the second argument passed to builtins.elem");
+    const auto list = state.forceList(args[1], "while evaluating the second argument passed to builtins.elem");
     const auto isWanted = [&](Value* element) { return valuesEqual(state, args[0], *element, noPos); };
     result.mkBool(std::any_of(list.begin(), list.end(), isWanted));
 }
@@ -88,12 +83,10 @@ void map(EvalState& state, Arguments args, Value& result) {
 }
 
 void filter(EvalState& state, Arguments args, Value& result) {
-    const auto list =
-        state.forceList(args[1], "while evaluating the second argument passed to builtins.filter");
+    const auto list = state.forceList(args[1], "while evaluating the second argument passed to builtins.filter");
     state.forceFunction(args[0], "while evaluating the first argument passed to builtins.filter");
-    const auto keeps =
-        asPredicate(state, args[0],
-                    "while evaluating the return value of the filtering function passed to builtins.filter");
+    const auto keeps = asPredicate(
+        state, args[0], "while evaluating the return value of the filtering function passed to builtins.filter");
 
     ValueVector kept;
     std::copy_if(list.begin(), list.end(), std::back_inserter(kept), keeps);
@@ -103,24 +96,23 @@ void filter(EvalState& state, Arguments args, Value& result) {
 void any(EvalState& state, Arguments args, Value& result) {
     state.forceFunction(args[0], "while evaluating the first argument passed to builtins.any");
     const auto list = state.forceList(args[1], "while evaluating the second argument passed to builtins.any");
-    const auto holds = asPredicate(
-        state, args[0], "while evaluating the return value of the function passed to builtins.any");
+    const auto holds =
+        asPredicate(state, args[0], "while evaluating the return value of the function passed to builtins.any");
     result.mkBool(std::any_of(list.begin(), list.end(), holds));
 }
 
 void all(EvalState& state, Arguments args, Value& result) {
     state.forceFunction(args[0], "while evaluating the first argument passed to builtins.all");
     const auto list = state.forceList(args[1], "while evaluating the second argument passed to builtins.all");
-    const auto holds = asPredicate(
-        state, args[0], "while evaluating the return value of the function passed to builtins.all");
+    const auto holds =
+        asPredicate(state, args[0], "while evaluating the return value of the function passed to builtins.all");
     result.mkBool(std::all_of(list.begin(), list.end(), holds));
 }
 
 /// Computes each step at once, so that no chain of thunks builds up.
 void foldlStrict(EvalState& state, Arguments args, Value& result) {
     state.forceFunction(args[0], "while evaluating the first argument passed to builtins.foldlStrict");
-    const auto list =
-        state.forceList(args[2], "while evaluating the third argument passed to builtins.foldlStrict");
+    const auto list = state.forceList(args[2], "while evaluating the third argument passed to builtins.foldlStrict");
 
     Value* accumulator = &args[1];
     for (Value* element : list)
@@ -129,20 +121,17 @@ void foldlStrict(EvalState& state, Arguments args, Value& result) {
 }
 
 void concatLists(EvalState& state, Arguments args, Value& result) {
-    const auto lists =
-        state.forceList(args[0], "while evaluating the first argument passed to builtins.concatLists");
+    const auto lists = state.forceList(args[0], "while evaluating the first argument passed to builtins.concatLists");
 
     ValueVector elements;
     for (Value* list : lists)
-        appendList(state, elements, *list,
-                   "while evaluating a value of the list passed to builtins.concatLists");
+        appendList(state, elements, *list, "while evaluating a value of the list passed to builtins.concatLists");
     result.mkList(elements);
 }
 
 void concatMap(EvalState& state, Arguments args, Value& result) {
     state.forceFunction(args[0], "while evaluating the first argument passed to builtins.concatMap");
-    const auto list =
-        state.forceList(args[1], "while evaluating the second argument passed to builtins.concatMap");
+    const auto list = state.forceList(args[1], "while evaluating the second argument passed to builtins.concatMap");
 
     ValueVector elements;
     for (Value* element : list) {
@@ -157,10 +146,8 @@ void genList(EvalState& state, Arguments args, Value& result) {
     // A list that cannot fit is refused at once, instead of after it has filled the heap.
     constexpr KoxInt maxSize = maxHeapSize / (2 * sizeof(Value*) + 2 * sizeof(Value));
 
-    const KoxInt size =
-        state.forceInt(args[1], "while evaluating the second argument passed to builtins.genList");
-    if (size < 0 || size > maxSize)
-        state.error("cannot create list of size %d", size).debugThrow<EvalError>();
+    const KoxInt size = state.forceInt(args[1], "while evaluating the second argument passed to builtins.genList");
+    if (size < 0 || size > maxSize) state.error("cannot create list of size %d", size).debugThrow<EvalError>();
     state.forceFunction(args[0], "while evaluating the first argument passed to builtins.genList");
 
     ValueVector elements(size);
@@ -173,8 +160,7 @@ void genList(EvalState& state, Arguments args, Value& result) {
 }
 
 void sort(EvalState& state, Arguments args, Value& result) {
-    const auto list =
-        state.forceList(args[1], "while evaluating the second argument passed to builtins.sort");
+    const auto list = state.forceList(args[1], "while evaluating the second argument passed to builtins.sort");
     state.forceFunction(args[0], "while evaluating the first argument passed to builtins.sort");
     const auto precedes = asPredicate(
         state, args[0], "while evaluating the return value of the sorting function passed to builtins.sort");
@@ -186,16 +172,13 @@ void sort(EvalState& state, Arguments args, Value& result) {
 
 void partition(EvalState& state, Arguments args, Value& result) {
     state.forceFunction(args[0], "while evaluating the first argument passed to builtins.partition");
-    const auto list =
-        state.forceList(args[1], "while evaluating the second argument passed to builtins.partition");
+    const auto list = state.forceList(args[1], "while evaluating the second argument passed to builtins.partition");
     const auto isRight = asPredicate(
-        state, args[0],
-        "while evaluating the return value of the partition function passed to builtins.partition");
+        state, args[0], "while evaluating the return value of the partition function passed to builtins.partition");
 
     ValueVector right;
     ValueVector wrong;
-    std::partition_copy(list.begin(), list.end(), std::back_inserter(right), std::back_inserter(wrong),
-                        isRight);
+    std::partition_copy(list.begin(), list.end(), std::back_inserter(right), std::back_inserter(wrong), isRight);
 
     BindingsBuilder halves(2);
     halves.add(state.symbols.create("right"), allocList(right));
@@ -205,8 +188,7 @@ void partition(EvalState& state, Arguments args, Value& result) {
 
 void groupBy(EvalState& state, Arguments args, Value& result) {
     state.forceFunction(args[0], "while evaluating the first argument passed to builtins.groupBy");
-    const auto list =
-        state.forceList(args[1], "while evaluating the second argument passed to builtins.groupBy");
+    const auto list = state.forceList(args[1], "while evaluating the second argument passed to builtins.groupBy");
 
     TracedMap<Symbol, ValueVector> groups;
     for (Value* element : list) {
@@ -224,17 +206,14 @@ void groupBy(EvalState& state, Arguments args, Value& result) {
 
 Value& closureKeyOf(EvalState& state, Value& element) {
     auto& attrs = state.forceAttrs(
-        element,
-        "while evaluating one of the elements generated by (or initially passed to) builtins.genericClosure");
-    return state.requireAttr(
-        attrs, state.symbols.create("key"),
-        "in one of the attrsets generated by (or initially passed to) builtins.genericClosure");
+        element, "while evaluating one of the elements generated by (or initially passed to) builtins.genericClosure");
+    return state.requireAttr(attrs, state.symbols.create("key"),
+                             "in one of the attrsets generated by (or initially passed to) builtins.genericClosure");
 }
 
 /// The sets that `operator` reaches from `startSet`, breadth first. Of those with one `key`, the first stays.
 void genericClosure(EvalState& state, Arguments args, Value& result) {
-    auto& attrs =
-        state.forceAttrs(args[0], "while evaluating the first argument passed to builtins.genericClosure");
+    auto& attrs = state.forceAttrs(args[0], "while evaluating the first argument passed to builtins.genericClosure");
     const TraceContext inArgument = "in the attrset passed as argument to builtins.genericClosure";
 
     ValueVector queue;
@@ -243,10 +222,10 @@ void genericClosure(EvalState& state, Arguments args, Value& result) {
     if (queue.empty()) return result.mkList({});
 
     Value& successorsOf = state.requireAttr(attrs, state.symbols.create("operator"), inArgument);
-    state.forceFunction(
-        successorsOf,
-        "while evaluating the 'operator' attribute passed as argument to builtins.genericClosure");
+    state.forceFunction(successorsOf,
+                        "while evaluating the 'operator' attribute passed as argument to builtins.genericClosure");
 
+    // `insert` compares the new key first, so an error names its type first.
     const auto keyLess = [&](Value* a, Value* b) {
         return state.withContext("while comparing the `key` attributes of two genericClosure elements",
                                  [&] { return std::is_lt(compareValues(state, *a, *b, noPos)); });

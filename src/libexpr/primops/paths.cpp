@@ -6,8 +6,7 @@ namespace kox::primops {
 namespace {
 
 void toPath(EvalState& state, Arguments args, Value& result) {
-    result.mkPathCopy(
-        coerceToPath(state, args[0], "while evaluating the first argument passed to builtins.toPath"));
+    result.mkPathCopy(coerceToPath(state, args[0], "while evaluating the first argument passed to builtins.toPath"));
 }
 
 void pathExists(EvalState& state, Arguments args, Value& result) {
@@ -22,8 +21,7 @@ void baseNameOf(EvalState& state, Arguments args, Value& result) {
 
 /// A path for a path, and else a string.
 void dirOf(EvalState& state, Arguments args, Value& result) {
-    const auto path =
-        coerceToString(state, args[0], "while evaluating the first argument passed to builtins.dirOf");
+    const auto path = coerceToString(state, args[0], "while evaluating the first argument passed to builtins.dirOf");
     if (args[0].type() == nPath)
         result.mkPathCopy(kox::dirOf(path));
     else

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <vector>
 
 #include <re2/re2.h>
 
@@ -50,15 +49,13 @@ private:
     }
 
     RE2 re;
-    std::vector<re2::StringPiece> pieces;  ///< The whole match, and then the groups.
+    TracedVector<re2::StringPiece> pieces;  ///< The whole match, and then the groups.
 };
 
 /// The groups if the whole text matches, and else null.
 void match(EvalState& state, Arguments args, Value& result) {
-    Regex regex(state,
-                state.forceString(args[0], "while evaluating the first argument passed to builtins.match"));
-    const auto text =
-        state.forceString(args[1], "while evaluating the second argument passed to builtins.match");
+    Regex regex(state, state.forceString(args[0], "while evaluating the first argument passed to builtins.match"));
+    const auto text = state.forceString(args[1], "while evaluating the second argument passed to builtins.match");
 
     if (regex.find(text, 0, RE2::ANCHOR_BOTH))
         result.mkList(regex.groups());
@@ -68,10 +65,8 @@ void match(EvalState& state, Arguments args, Value& result) {
 
 /// The texts around the matches, with the list of each match's groups between them.
 void split(EvalState& state, Arguments args, Value& result) {
-    Regex regex(state,
-                state.forceString(args[0], "while evaluating the first argument passed to builtins.split"));
-    const auto text =
-        state.forceString(args[1], "while evaluating the second argument passed to builtins.split");
+    Regex regex(state, state.forceString(args[0], "while evaluating the first argument passed to builtins.split"));
+    const auto text = state.forceString(args[1], "while evaluating the second argument passed to builtins.split");
 
     ValueVector parts;
     size_t copied = 0;

@@ -14,11 +14,9 @@ constexpr std::string_view separators = ".-";
 std::string_view takeComponent(std::string_view& version) {
     version.remove_prefix(std::min(version.find_first_not_of(separators), version.size()));
     const auto endsComponent = [&](char c) {
-        return ascii::isDigit(c) != ascii::isDigit(version.front()) ||
-               separators.find(c) != std::string_view::npos;
+        return ascii::isDigit(c) != ascii::isDigit(version.front()) || separators.find(c) != std::string_view::npos;
     };
-    const std::string_view component(version.begin(),
-                                     std::find_if(version.begin(), version.end(), endsComponent));
+    const std::string_view component(version.begin(), std::find_if(version.begin(), version.end(), endsComponent));
     version.remove_prefix(component.size());
     return component;
 }
@@ -35,8 +33,7 @@ auto sortKey(std::string_view component) {
 }
 
 void splitVersion(EvalState& state, Arguments args, Value& result) {
-    auto version =
-        state.forceString(args[0], "while evaluating the first argument passed to builtins.splitVersion");
+    auto version = state.forceString(args[0], "while evaluating the first argument passed to builtins.splitVersion");
 
     ValueVector components;
     for (auto component = takeComponent(version); !component.empty(); component = takeComponent(version))
@@ -46,10 +43,8 @@ void splitVersion(EvalState& state, Arguments args, Value& result) {
 
 /// -1, 0 or 1, as the first version is older than the second, the same, or newer.
 void compareVersions(EvalState& state, Arguments args, Value& result) {
-    auto a =
-        state.forceString(args[0], "while evaluating the first argument passed to builtins.compareVersions");
-    auto b =
-        state.forceString(args[1], "while evaluating the second argument passed to builtins.compareVersions");
+    auto a = state.forceString(args[0], "while evaluating the first argument passed to builtins.compareVersions");
+    auto b = state.forceString(args[1], "while evaluating the second argument passed to builtins.compareVersions");
 
     auto order = std::strong_ordering::equal;
     while (std::is_eq(order) && !(a.empty() && b.empty()))
@@ -59,8 +54,7 @@ void compareVersions(EvalState& state, Arguments args, Value& result) {
 
 /// Splits at the first dash that a digit follows. Without one, the version is empty.
 void parseDrvName(EvalState& state, Arguments args, Value& result) {
-    const auto text =
-        state.forceString(args[0], "while evaluating the first argument passed to builtins.parseDrvName");
+    const auto text = state.forceString(args[0], "while evaluating the first argument passed to builtins.parseDrvName");
     const auto beginsVersion = [](char c, char next) { return c == '-' && ascii::isDigit(next); };
     const size_t dash = std::adjacent_find(text.begin(), text.end(), beginsVersion) - text.begin();
 

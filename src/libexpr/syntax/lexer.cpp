@@ -88,8 +88,7 @@ private:
         const auto taken = rest.substr(0, length);
         rest.remove_prefix(taken.size());
         for (const char c : taken) {
-            here =
-                c == '\n' ? PosTable::Offset{here.line + 1, 1} : PosTable::Offset{here.line, here.column + 1};
+            here = c == '\n' ? PosTable::Offset{here.line + 1, 1} : PosTable::Offset{here.line, here.column + 1};
             previous = c;
         }
         return taken;
@@ -103,7 +102,7 @@ private:
 
     Token token(Token::Kind kind, size_t length) { return {kind, std::string(take(length)), start}; }
 
-    [[noreturn]] void fail(const hintformat& problem) const { throwSyntaxError(positions[start], problem); }
+    [[noreturn]] void fail(const hintformat& problem) const { throw ParseError(positions[start], problem); }
 
     void skipSpaceAndComments() {
         for (;;) {
@@ -130,14 +129,12 @@ private:
     Token number() {
         const size_t integerLength = endOfRun(0, ascii::isDigit);
         size_t length = integerLength;
-        if (peek(length) == '.' && ascii::isDigit(peek(length + 1)))
-            length = endOfRun(length + 1, ascii::isDigit);
+        if (peek(length) == '.' && ascii::isDigit(peek(length + 1))) length = endOfRun(length + 1, ascii::isDigit);
         if (isOneOf(peek(length), "eE")) {
             const size_t exponent = length + (isOneOf(peek(length + 1), "+-") ? 2 : 1);
             if (ascii::isDigit(peek(exponent))) length = endOfRun(exponent, ascii::isDigit);
         }
-        if (ascii::isAlphanumeric(peek(length)) || isOneOf(peek(length), "._"))
-            fail(hintfmt("malformed number"));
+        if (ascii::isAlphanumeric(peek(length)) || isOneOf(peek(length), "._")) fail(hintfmt("malformed number"));
         return token(length == integerLength ? Token::integer : Token::floating, length);
     }
 
@@ -216,11 +213,6 @@ std::vector<Token> tokenize(std::string_view text, PosTable& positions) {
         tokens.push_back(lexer.next());
     } while (tokens.back().kind != Token::end);
     return tokens;
-}
-
-void throwSyntaxError(const Pos& pos, const hintformat& problem) {
-    throw ParseError(
-        ErrorInfo{.level = lvlError, .msg = hintfmt("syntax error: %s", normaltxt(problem)), .errPos = pos});
 }
 
 }  // namespace kox

@@ -30,6 +30,4 @@ struct Token {
 /// Throws ParseError.
 std::vector<Token> tokenize(std::string_view text, PosTable& positions);
 
-[[noreturn]] void throwSyntaxError(const Pos& pos, const hintformat& problem);
-
 }  // namespace kox

@@ -140,8 +140,7 @@ private:
         while (const Operator* op = findOperator(peek(), false)) {
             if (op->level < lowestLevel) break;
             if (previous && previous->level == op->level && op->fixity == Operator::unchained)
-                fail(peek().pos,
-                     hintfmt("'%s' cannot follow '%s' without parentheses", op->text, previous->text));
+                fail(peek().pos, hintfmt("'%s' cannot follow '%s' without parentheses", op->text, previous->text));
             e = infix(e, *op);
             previous = op;
         }
@@ -157,8 +156,7 @@ private:
 
     Expr* infix(Expr* left, const Operator& op) {
         const PosIdx pos = advance().pos;
-        if (std::holds_alternative<HasAttrOp>(op.meaning))
-            return state.makeExpr<ExprHasAttr>(pos, left, attrPath());
+        if (std::holds_alternative<HasAttrOp>(op.meaning)) return state.makeExpr<ExprHasAttr>(pos, left, attrPath());
 
         Expr* right = operation(op.fixity == Operator::right ? op.level : op.level + 1);
         if (const auto* logical = std::get_if<LogicalOp>(&op.meaning))
@@ -180,8 +178,7 @@ private:
         Expr* subject = primary();
         if (!accept(".")) return subject;
         AttrPath path = attrPath();
-        return state.makeExpr<ExprSelect>(pos, subject, std::move(path),
-                                          accept("or") ? selection() : nullptr);
+        return state.makeExpr<ExprSelect>(pos, subject, std::move(path), accept("or") ? selection() : nullptr);
     }
 
     Expr* primary() {
@@ -307,7 +304,7 @@ private:
     }
 
     [[noreturn]] void fail(PosIdx pos, const hintformat& problem) const {
-        throwSyntaxError(state.positions[pos], problem);
+        throw ParseError(state.positions[pos], problem);
     }
 
     EvalState& state;

@@ -4,7 +4,6 @@
 
 #include "libexpr/eval.hpp"
 #include "libexpr/limits.hpp"
-#include "libexpr/syntax/lexer.hpp"
 
 namespace kox {
 namespace {
@@ -76,7 +75,7 @@ void ExprLet::doResolve(EvalState& state, const Scope& scope) {
 void ExprWith::doResolve(EvalState& state, const Scope& scope) {
     if (const auto outer = levelOfWith(&scope)) prevWith = *outer + 1;
     if (prevWith > Env::maxPrevWith)
-        throwSyntaxError(state.positions[pos], hintfmt("the nesting between two 'with's is too deep"));
+        throw ParseError(state.positions[pos], hintfmt("the nesting between two 'with's is too deep"));
 
     attrs->resolve(state, scope);
     body->resolve(state, Scope{.up = &scope, .type = Env::With});
@@ -104,12 +103,7 @@ void ExprUnary::doResolve(EvalState& state, const Scope& scope) {
     operand->resolve(state, scope);
 }
 
-void ExprLogical::doResolve(EvalState& state, const Scope& scope) {
-    left->resolve(state, scope);
-    right->resolve(state, scope);
-}
-
-void ExprBinary::doResolve(EvalState& state, const Scope& scope) {
+void ExprInfix::doResolve(EvalState& state, const Scope& scope) {
     left->resolve(state, scope);
     right->resolve(state, scope);
 }

@@ -16,8 +16,11 @@
 
 /// The hint `context` is the one trace that is older than the call.
 #define ASSERT_BUILTIN_ERROR_2(args, type, message, context) \
-    KOX_ASSERT_BUILTIN_ERROR(                                \
-        args, type, message, 2, ASSERT_EQ(PrintToString(trace->hint), PrintToString(context)); ++trace)
+    KOX_ASSERT_BUILTIN_ERROR(args, type, message, 2, KOX_ASSERT_CONTEXT_TRACE(context))
+
+#define KOX_ASSERT_CONTEXT_TRACE(context)                          \
+    ASSERT_EQ(PrintToString(trace->hint), PrintToString(context)); \
+    ++trace
 
 // The class is judged last, by rethrowing. Traces are read from the back, where the oldest is.
 // clang-format off
@@ -31,7 +34,8 @@
             state.forceValueDeep(v);                                                                   \
         } catch (BaseError& e) {                                                                       \
             ASSERT_EQ(PrintToString(e.info().msg), PrintToString(message));                            \
-            ASSERT_EQ(e.info().traces.size(), count) << "while testing " args << std::endl << e.what(); \
+            ASSERT_EQ(e.info().traces.size(), count)                                                   \
+                << "while testing " args << std::endl << e.what();                                     \
             auto trace = e.info().traces.rbegin();                                                     \
             checkOlderTraces;                                                                          \
             ASSERT_EQ(PrintToString(trace->hint),                                                      \

@@ -397,20 +397,13 @@ TEST_P(CompareVersionsPrimOpTest, compareVersions) {
 }
 
 const std::vector<CompareVersionsPrimOpTest::ParamType> compareVersionsRows = {
-    {R"(builtins.compareVersions "1.0" "1.0.0")", -1},
-    {R"(builtins.compareVersions "1.0.0" "1.0")", 1},
-    {R"(builtins.compareVersions "1.0" "2.3")", -1},
-    {R"(builtins.compareVersions "2.1" "2.3")", -1},
-    {R"(builtins.compareVersions "2.3" "2.3")", 0},
-    {R"(builtins.compareVersions "2.5" "2.3")", 1},
-    {R"(builtins.compareVersions "3.1" "2.3")", 1},
-    {R"(builtins.compareVersions "2.3.1" "2.3")", 1},
-    {R"(builtins.compareVersions "2.3.1" "2.3a")", 1},
-    {R"(builtins.compareVersions "2.3pre1" "2.3")", -1},
-    {R"(builtins.compareVersions "2.3pre3" "2.3pre12")", -1},
-    {R"(builtins.compareVersions "2.3a" "2.3c")", -1},
-    {R"(builtins.compareVersions "2.3pre1" "2.3c")", -1},
-    {R"(builtins.compareVersions "2.3pre1" "2.3q")", -1},
+    {R"(builtins.compareVersions "1.0" "1.0.0")", -1},        {R"(builtins.compareVersions "1.0.0" "1.0")", 1},
+    {R"(builtins.compareVersions "1.0" "2.3")", -1},          {R"(builtins.compareVersions "2.1" "2.3")", -1},
+    {R"(builtins.compareVersions "2.3" "2.3")", 0},           {R"(builtins.compareVersions "2.5" "2.3")", 1},
+    {R"(builtins.compareVersions "3.1" "2.3")", 1},           {R"(builtins.compareVersions "2.3.1" "2.3")", 1},
+    {R"(builtins.compareVersions "2.3.1" "2.3a")", 1},        {R"(builtins.compareVersions "2.3pre1" "2.3")", -1},
+    {R"(builtins.compareVersions "2.3pre3" "2.3pre12")", -1}, {R"(builtins.compareVersions "2.3a" "2.3c")", -1},
+    {R"(builtins.compareVersions "2.3pre1" "2.3c")", -1},     {R"(builtins.compareVersions "2.3pre1" "2.3q")", -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(compareVersions, CompareVersionsPrimOpTest, testing::ValuesIn(compareVersionsRows));
@@ -525,7 +518,6 @@ TEST_F(PrimOpTest, attrNames) {
         ASSERT_THAT(*elem, IsStringEq(names[i++]));
 }
 
-TEST_EVALUATES(PrimOpTest, genericClosure_not_strict, "builtins.genericClosure { startSet = []; }",
-               IsListOfSize(0))
+TEST_EVALUATES(PrimOpTest, genericClosure_not_strict, "builtins.genericClosure { startSet = []; }", IsListOfSize(0))
 
 }  // namespace kox

@@ -40,10 +40,8 @@ TEST_EVALUATES(TrivialExpressionTest, multipleLet, "let a = 23; in let a = 42; i
 
 TEST_EVALUATES(TrivialExpressionTest, defaultFunctionArgs, "({ a ? 123 }: a) {}", IsIntEq(123))
 TEST_EVALUATES(TrivialExpressionTest, defaultFunctionArgsOverride, "({ a ? 123 }: a) { a = 5; }", IsIntEq(5))
-TEST_EVALUATES(TrivialExpressionTest, defaultFunctionArgsCaptureBack, "({ a ? 123 }@args: args) {}",
-               IsAttrsOfSize(0))
-TEST_EVALUATES(TrivialExpressionTest, defaultFunctionArgsCaptureFront, "(args@{ a ? 123 }: args) {}",
-               IsAttrsOfSize(0))
+TEST_EVALUATES(TrivialExpressionTest, defaultFunctionArgsCaptureBack, "({ a ? 123 }@args: args) {}", IsAttrsOfSize(0))
+TEST_EVALUATES(TrivialExpressionTest, defaultFunctionArgsCaptureFront, "(args@{ a ? 123 }: args) {}", IsAttrsOfSize(0))
 
 TEST_THROWS(TrivialExpressionTest, assertThrows, "let x = arg: assert arg == 1; 123; in x 2", Error)
 TEST_EVALUATES(TrivialExpressionTest, assertPassed, "let x = arg: assert arg == 1; 123; in x 1", IsIntEq(123))
@@ -73,8 +71,7 @@ TEST_P(AttrSetMergeTrvialExpressionTest, attrsetMergeLazy) {
 INSTANTIATE_TEST_SUITE_P(attrsetMergeLazy, AttrSetMergeTrvialExpressionTest,
                          testing::Values("{ a.b = 1; a.c = 2; }", "{ a = { b = 1; }; a = { c = 2; }; }"));
 
-TEST_EVALUATES(TrivialExpressionTest, functor, "{ __functor = self: arg: self.v + arg; v = 10; } 5",
-               IsIntEq(15))
+TEST_EVALUATES(TrivialExpressionTest, functor, "{ __functor = self: arg: self.v + arg; v = 10; } 5", IsIntEq(15))
 
 TEST_F(TrivialExpressionTest, bindOr) {
     const Value v = eval("{ or = 1; }");

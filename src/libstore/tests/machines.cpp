@@ -101,8 +101,7 @@ TEST(machines, getMachinesWithSemicolonSeparator) {
 }
 
 TEST(machines, getMachinesWithCorrectCompleteSingleBuilder) {
-    settings.machineList =
-        addressA + "     i686-linux      " + keyPath + "        8 3 kvm benchmark " + hostKey;
+    settings.machineList = addressA + "     i686-linux      " + keyPath + "        8 3 kvm benchmark " + hostKey;
     checkIsTheFullRecord(getMachines());
 }
 
@@ -113,8 +112,7 @@ TEST(machines, getMachinesWithCorrectCompleteSingleBuilderWithTabColumnDelimiter
 
 TEST(machines, getMachinesWithMultiOptions) {
     settings.machineList =
-        addressA +
-        " Arch1,Arch2 - - - SupportedFeature1,SupportedFeature2 MandatoryFeature1,MandatoryFeature2";
+        addressA + " Arch1,Arch2 - - - SupportedFeature1,SupportedFeature2 MandatoryFeature1,MandatoryFeature2";
     const Machines actual = getMachines();
     ASSERT_THAT(actual, SizeIs(1));
     EXPECT_THAT(actual[0], IsAt(addressA));
@@ -126,8 +124,7 @@ TEST(machines, getMachinesWithMultiOptions) {
 }
 
 TEST(machines, getMachinesWithIncorrectFormat) {
-    for (const char* columns :
-         {" - - eight", " - - -1", " - - 8 three", " - - 8 -3", " - - 8 3 - - BAD_BASE64"}) {
+    for (const char* columns : {" - - eight", " - - -1", " - - 8 three", " - - 8 -3", " - - 8 3 - - BAD_BASE64"}) {
         SCOPED_TRACE(columns);
         settings.machineList = addressA + columns;
         EXPECT_THROW(getMachines(), FormatError);

@@ -103,8 +103,7 @@ TEST_EXTENDED_PARSES_AND_PRINTS(defeault, "foo", "foo", Default{}, "foo")
 TEST_EXTENDED_PARSES_AND_PRINTS(all, "foo^*", "foo", All{}, "foo^*")
 TEST_EXTENDED_PARSES_AND_PRINTS(out, "foo^out", "foo", Names{"out"}, "foo^out")
 TEST_EXTENDED_PARSES_AND_PRINTS(out_bin, "foo^out,bin", "foo", (Names{"out", "bin"}), "foo^bin,out")
-TEST_EXTENDED_PARSES_AND_PRINTS(many_carrot, "foo^bar^out,bin", "foo^bar", (Names{"out", "bin"}),
-                                "foo^bar^bin,out")
+TEST_EXTENDED_PARSES_AND_PRINTS(many_carrot, "foo^bar^out,bin", "foo^bar", (Names{"out", "bin"}), "foo^bar^bin,out")
 
 /// Defines one test for each direction.
 #define TEST_JSON_FORM(Type, name, form, value)       \

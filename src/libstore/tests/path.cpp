@@ -23,8 +23,7 @@ struct rc::Arbitrary<kox::StorePath> {
     static Gen<kox::StorePath> arbitrary() {
         // rapidcheck calls this function once and keeps the generator, so the draws belong inside of it.
         return gen::exec([] {
-            constexpr std::string_view symbols =
-                "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+-._?=";
+            constexpr std::string_view symbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+-._?=";
             const auto symbolIndex = gen::inRange<std::uint8_t>(0, symbols.size());
             const std::size_t n = *gen::inRange<std::size_t>(1, kox::StorePath::MaxPathLen);
 

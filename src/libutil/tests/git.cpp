@@ -13,10 +13,8 @@ namespace kox {
         ASSERT_EQ(res->reference, expectedReference);                                 \
     }
 
-TEST_PARSES_LINE(parseSymrefLineWithReference, "ref: refs/head/main\tHEAD", Symbolic, "refs/head/main",
-                 "HEAD")
-TEST_PARSES_LINE(parseSymrefLineWithNoReference, "ref: refs/head/main", Symbolic, "refs/head/main",
-                 std::nullopt)
+TEST_PARSES_LINE(parseSymrefLineWithReference, "ref: refs/head/main\tHEAD", Symbolic, "refs/head/main", "HEAD")
+TEST_PARSES_LINE(parseSymrefLineWithNoReference, "ref: refs/head/main", Symbolic, "refs/head/main", std::nullopt)
 TEST_PARSES_LINE(parseObjectRefLine, "abc123\trefs/head/main", Object, "abc123", "refs/head/main")
 
 }  // namespace kox

@@ -23,8 +23,7 @@ std::vector<std::smatch> findAll(const std::string& text, std::initializer_list<
 }  // namespace
 
 TEST(hiliteMatches, noHighlight) {
-    ASSERT_STREQ(hiliteMatches("Hello, world!", std::vector<std::smatch>(), "(", ")").c_str(),
-                 "Hello, world!");
+    ASSERT_STREQ(hiliteMatches("Hello, world!", std::vector<std::smatch>(), "(", ")").c_str(), "Hello, world!");
 }
 
 TEST(hiliteMatches, simpleHighlight) {

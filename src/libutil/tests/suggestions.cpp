@@ -25,12 +25,13 @@ TEST_P(LevenshteinDistanceTest, CorrectlyComputed) {
     ASSERT_EQ(levenshteinDistance(params.s2, params.s1), params.distance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevenshteinDistance, LevenshteinDistanceTest,
-    testing::Values(LevenshteinDistanceParam{"foo", "foo", 0}, LevenshteinDistanceParam{"foo", "", 3},
-                    LevenshteinDistanceParam{"", "", 0}, LevenshteinDistanceParam{"foo", "fo", 1},
-                    LevenshteinDistanceParam{"foo", "oo", 1}, LevenshteinDistanceParam{"foo", "fao", 1},
-                    LevenshteinDistanceParam{"foo", "abc", 3}));
+INSTANTIATE_TEST_SUITE_P(LevenshteinDistance, LevenshteinDistanceTest,
+                         testing::Values(LevenshteinDistanceParam{"foo", "foo", 0},
+                                         LevenshteinDistanceParam{"foo", "", 3}, LevenshteinDistanceParam{"", "", 0},
+                                         LevenshteinDistanceParam{"foo", "fo", 1},
+                                         LevenshteinDistanceParam{"foo", "oo", 1},
+                                         LevenshteinDistanceParam{"foo", "fao", 1},
+                                         LevenshteinDistanceParam{"foo", "abc", 3}));
 
 TEST(Suggestions, Trim) {
     const auto suggestions = Suggestions::bestMatches({"foooo", "bar", "fo", "gao"}, "foo");
