@@ -12,10 +12,11 @@ function(kox_library name)
     add_library(${name} SHARED ${ARGN})
     set_target_properties(${name} PROPERTIES
         UNITY_BUILD ${KOX_SHARE_HEADER_WORK}
-        UNITY_BUILD_BATCH_SIZE 8
-        VISIBILITY_INLINES_HIDDEN ON)
+        UNITY_BUILD_BATCH_SIZE 8)
     # Without a build type the tests stay unoptimised, but here -O1 costs little and speeds up every run.
     target_compile_options(${name} PRIVATE $<$<CONFIG:>:-O1>)
+    # Or the loader would swap the library's template instances for a test program's unoptimised ones.
+    target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
 endfunction()
 
 # It holds outside headers only, so that no edit in this repository makes it stale.
