@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
@@ -21,21 +22,24 @@
 template <>
 struct rc::Arbitrary<kox::StorePath> {
     static Gen<kox::StorePath> arbitrary() {
-        // rapidcheck calls this function once and keeps the generator, so the draws belong inside of it.
-        return gen::exec([] {
-            constexpr std::string_view symbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+-._?=";
-            const auto symbolIndex = gen::inRange<std::uint8_t>(0, symbols.size());
-            const std::size_t n = *gen::inRange<std::size_t>(1, kox::StorePath::MaxPathLen);
-
-            std::string baseName = HASH_PART "-";
-            baseName.reserve(baseName.size() + n);
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::uint8_t index = *symbolIndex;
-                assert(index < symbols.size());
-                baseName += symbols[index];
-            }
-            return kox::StorePath(baseName);
+        // rapidcheck calls this function once and keeps the generator, so nothing may be drawn here.
+        const auto indexes = gen::mapcat(gen::inRange<std::size_t>(1, kox::StorePath::MaxPathLen), [](std::size_t n) {
+            return gen::container<std::vector<std::uint8_t>>(n, gen::inRange<std::uint8_t>(0, symbols.size()));
         });
+        return gen::map(indexes, toPath);
+    }
+
+private:
+    static constexpr std::string_view symbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+-._?=";
+
+    static kox::StorePath toPath(const std::vector<std::uint8_t>& indexes) {
+        std::string baseName = HASH_PART "-";
+        baseName.reserve(baseName.size() + indexes.size());
+        for (const std::uint8_t index : indexes) {
+            assert(index < symbols.size());
+            baseName += symbols[index];
+        }
+        return kox::StorePath(baseName);
     }
 };
 
