@@ -176,15 +176,12 @@ private:
         return value;
     }
 
+    /// A backslash escapes only behind two single quotes, which otherwise end the string.
     std::string indentedString() {
         std::vector<IndentedLine> lines(1);
         for (;;) {
             auto& [indent, text] = lines.back();
-            if (accept("'''"))
-                text += "''";
-            else if (accept("''$"))
-                text += '$';
-            else if (accept("''\\"))
+            if (accept("''\\"))
                 text += escapedCharacter();
             else if (accept("''"))
                 return stripIndentation(lines);
