@@ -85,7 +85,8 @@ public:
     /// The separator sorts before the other ASCII characters, so "foo" < "foo/bar" < "foo!".
     /// Bytes are signed, so those beyond ASCII sort before even the separator.
     bool operator<(const CanonPath& x) const {
-        const auto rank = [](char c) { return static_cast<signed char>(c == '/' ? '\0' : c); };
+        // Doubling leaves the separator a rank of its own, just below that of the zero byte.
+        const auto rank = [](char c) { return c == '/' ? -1 : 2 * static_cast<signed char>(c); };
         return std::lexicographical_compare(path.begin(), path.end(), x.path.begin(), x.path.end(),
                                             [&](char c_i, char c_j) { return rank(c_i) < rank(c_j); });
     }

@@ -1,3 +1,4 @@
+#include <string_view>
 #include <tuple>
 
 #include "libutil/canon-path.hpp"
@@ -55,6 +56,17 @@ TEST(CanonPath, staysCanonical) {
     for (const char* text : {"", ".", "..", "a/b"})
         EXPECT_THROW(CanonPath("/x") + text, Error) << text;
     EXPECT_THROW(CanonPath("/foobar").removePrefix(CanonPath("/foo")), Error);
+}
+
+TEST(CanonPath, theSeparatorSortsJustBeforeTheZeroByte) {
+    using namespace std::string_view_literals;
+    const CanonPath withZero("/a\0b"sv);
+    EXPECT_TRUE(CanonPath("/a\xff") < CanonPath("/a/b"));
+    EXPECT_TRUE(CanonPath("/a/b") < withZero);
+    EXPECT_TRUE(withZero < CanonPath("/a\x01"));
+
+    EXPECT_FALSE(CanonPath("/a/b").isAllowed({withZero}));
+    EXPECT_TRUE(CanonPath("/a").isAllowed({CanonPath("/a\0"sv), CanonPath("/a/b")}));
 }
 
 TEST(CanonPath, isAllowedSeesPastNamesThatSortBeforeTheSeparator) {
