@@ -1,13 +1,27 @@
 #include "libexpr/value.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <iomanip>
+#include <iterator>
 #include <new>
 #include <ostream>
+#include <string>
 
 #include "libexpr/attr-set.hpp"
 
 namespace kox {
+namespace {
+
+/// The shortest text that reads back as `number`, with ".0" added where that would be an integer's.
+std::string showFloat(KoxFloat number) {
+    char buffer[32];  // The longest, such as "-2.2250738585072014e-308", has 24 characters.
+    std::string text(buffer, std::to_chars(buffer, std::end(buffer), number).ptr);
+    if (text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
+    return text;
+}
+
+}  // namespace
 
 void Value::mkList(std::span<Value* const> elements) {
     Value list;
@@ -64,7 +78,7 @@ std::ostream& operator<<(std::ostream& out, ValueType type) {
 std::ostream& operator<<(std::ostream& out, const Value& v) {
     switch (v.type()) {
     case nInt: return out << v.integer;
-    case nFloat: return out << v.fpoint;
+    case nFloat: return out << showFloat(v.fpoint);
     case nBool: return out << (v.boolean ? "true" : "false");
     case nString: return out << std::quoted(v.string.s);
     case nPath: return out << v.path;

@@ -182,6 +182,7 @@ std::string_view showType(ValueType type);
 std::ostream& operator<<(std::ostream& out, ValueType type);
 
 /// Shows a scalar as it is, and anything else by its type and size. It forces nothing.
+/// A float keeps every digit that it needs to read back the same, and never looks like an integer.
 std::ostream& operator<<(std::ostream& out, const Value& v);
 
 }  // namespace kox

@@ -75,6 +75,11 @@ TEST_F(HarnessTest, matchersDescribeAndExplain) {
     EXPECT_EQ(explanation(IsAttrsOfSize(2), "{}"), "Expected a set with 2 attributes but got 0");
 }
 
+TEST_F(HarnessTest, aReportShowsAFloatExactlyAndNeverAsAnInteger) {
+    for (const char* text : {"1.2340001", "0.1", "0.30000000000000004", "1.0", "-0.0", "1e+100"})
+        EXPECT_EQ(testing::PrintToString(eval(text)), text);
+}
+
 TEST_F(HarnessTest, theOneTraceAssertionFailsOnAnyDifference) {
     const auto message = hintfmt("division by zero");
     const auto typeMessage = hintfmt("value is %s while a list was expected", "an integer");
