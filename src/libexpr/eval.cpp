@@ -1,5 +1,8 @@
 #include "libexpr/eval.hpp"
 
+#include <new>
+
+#include "libexpr/limits.hpp"
 #include "libexpr/primop.hpp"
 #include "libexpr/syntax/parser.hpp"
 
@@ -62,11 +65,13 @@ Env& EvalState::createGlobals() {
     return env;
 }
 
-Expr* EvalState::parseExpr(std::string_view text, Pos::Origin origin, const Path& basePath) {
+Expr* EvalState::parseExpr(std::string_view text, Pos::Origin origin, const Path& basePath) try {
     positions.beginOrigin(std::move(origin));
     Expr* e = parse(*this, text, CanonPath(basePath));
     e->resolve(*this, globalScope);
     return e;
+} catch (const std::bad_alloc&) {
+    throwOutOfMemory();
 }
 
 Expr* EvalState::parseExprFromString(std::string text, const Path& basePath) {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "libexpr/eval-inline.hpp"
 #include "libexpr/limits.hpp"
 
@@ -27,9 +29,11 @@ void forceDeep(EvalState& state, Value& v, TracedSet<const Value*>& seen) {
 
 }  // namespace
 
-void EvalState::forceValueDeep(Value& v) {
+void EvalState::forceValueDeep(Value& v) try {
     TracedSet<const Value*> seen;
     forceDeep(*this, v, seen);
+} catch (const std::bad_alloc&) {
+    throwOutOfMemory();
 }
 
 ValueType EvalState::forceAny(Value& v, TraceContext context) {

@@ -1,6 +1,7 @@
 #include "libexpr/value-to-json.hpp"
 
 #include <cmath>
+#include <new>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -85,10 +86,12 @@ struct JSONWriter {
 }  // namespace
 
 void printValueAsJSON(EvalState& state, bool strict, Value& v, PosIdx pos, std::ostream& out, PathSet& context,
-                      bool copyToStore) {
+                      bool copyToStore) try {
     JSONWriter writer{.state = state, .strict = strict, .copyToStore = copyToStore, .pos = pos, .context = context};
     writer.write(v);
     out << writer.text;
+} catch (const std::bad_alloc&) {
+    throwOutOfMemory();
 }
 
 }  // namespace kox

@@ -1,3 +1,6 @@
+#include <new>
+#include <vector>
+
 #include <gc/gc.h>
 
 #include "language-test.hpp"
@@ -14,6 +17,26 @@ std::string repeat(std::string_view text, int times = 100'000) {
         repeated += text;
     return repeated;
 }
+
+/// Takes up the free blocks of the collected heap while it lives, however large earlier tests made that.
+class Ballast {
+public:
+    Ballast() {
+        GC_gcollect();
+        GC_disable();  // Or garbage that a stale pointer holds now could make room later.
+        try {
+            while (true)
+                blocks.emplace_back().reserve(4000);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+
+    Ballast(const Ballast&) = delete;
+    ~Ballast() { GC_enable(); }
+
+private:
+    std::vector<TracedVector<char>> blocks;
+};
 
 TEST_F(EvaluatorTest, scopesAndFunctions) {
     expectValues({
@@ -77,9 +100,13 @@ TEST_F(EvaluatorTest, textIsNeverAFormat) {
     });
 }
 
+TEST_F(EvaluatorTest, aTraceKeepsItsPosition) {
+    expectErrors<ThrownError>({{"\n { a = throw \"no\"; }.a.b", "while selecting an attribute, at line 2, column 2"}});
+}
+
 TEST_F(EvaluatorTest, runawayRecursionIsAnError) {
     expectErrors<EvalError>({
-        {"let x = x; in x", "infinite recursion encountered"},
+        {"let x = x; in x", "infinite recursion encountered, at line 1, column 9"},
         {"let f = x: f x; in f 1", "stack overflow"},
         {"{ __functor = self: self; } 1", "stack overflow"},
         {"let xs = map (_: builtins.head xs) [ 1 ]; in xs", "stack overflow"},
@@ -140,11 +167,22 @@ TEST_F(EvaluatorTest, liveValuesSurviveCollections) {
 }
 
 TEST_F(EvaluatorTest, aFullHeapIsAnError) {
+    // Forced beforehand, so that what runs out of memory below is the walk over it and no evaluation.
+    Value set = eval("builtins.groupBy builtins.toString (builtins.genList (x: x) 50000)");
+    state.forceValueDeep(set);
+
     GC_set_max_heap_size(GC_get_heap_size() + (16 << 20));
     expectErrors<EvalError>({
         {R"(builtins.foldl' (s: _: s + s) "x" (builtins.genList (x: x) 64))", "out of memory"},
         {"builtins.genList (x: x) 10000000", "out of memory"},
     });
+    {
+        const Ballast ballast;
+        const auto outOfMemory = testing::ThrowsMessage<EvalError>(HasSubstr("out of memory"));
+        EXPECT_THAT([&] { state.forceValueDeep(set); }, outOfMemory);
+        EXPECT_THAT([&] { toJSON(set); }, outOfMemory);
+        EXPECT_THAT([&] { state.parseExprFromString('"' + repeat("text") + '"', ""); }, outOfMemory);
+    }
     GC_set_max_heap_size(maxHeapSize);
     expectValues({{"1 + 1", "2"}});
 }
@@ -187,6 +225,19 @@ TEST_F(EvaluatorTest, jsonRefusesWhatItCannotHold) {
 TEST_F(EvaluatorTest, aContextElementNeedsAnOutputName) {
     const auto path = store->printStorePath(StorePath::random("x.drv"));
     EXPECT_THROW(KoxStringContextElem::parse(*store, "!!" + path), BadKoxStringContextElem);
+}
+
+TEST(PosTable, eachPositionKeepsItsOwnOrigin) {
+    PosTable table;
+    table.beginOrigin(Path("/a.kox"));
+    const PosIdx firstOfA = table.add({1, 1});
+    const PosIdx lastOfA = table.add({2, 1});
+    table.beginOrigin(Path("/b.kox"));
+    const PosIdx firstOfB = table.add({1, 1});
+
+    EXPECT_EQ(std::get<Path>(table[firstOfA].origin), "/a.kox");
+    EXPECT_EQ(std::get<Path>(table[lastOfA].origin), "/a.kox");
+    EXPECT_EQ(std::get<Path>(table[firstOfB].origin), "/b.kox");
 }
 
 }  // namespace
