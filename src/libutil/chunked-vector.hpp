@@ -24,6 +24,11 @@ public:
     ChunkedVector(const ChunkedVector&) = delete;
     ChunkedVector& operator=(const ChunkedVector&) = delete;
 
+    /// A move takes the chunks along, so every element keeps its address.
+    /// The source is left without a chunk: it may only be assigned to or destroyed.
+    ChunkedVector(ChunkedVector&&) noexcept = default;
+    ChunkedVector& operator=(ChunkedVector&&) noexcept = default;
+
     uint32_t size() const { return size_; }
 
     /// Returns the stored element and its index. If it throws, nothing was added.
@@ -56,7 +61,7 @@ private:
     }
 
     uint32_t size_ = 0;
-    std::vector<std::vector<T>> chunks;  ///< Never empty; all but the last are full.
+    std::vector<std::vector<T>> chunks;  ///< Empty only once moved from; all but the last are full.
 };
 
 }  // namespace kox

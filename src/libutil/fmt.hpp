@@ -85,7 +85,8 @@ public:
     /// The value is printed at once, and need not outlive the call.
     template <typename T>
     hintformat& operator%(const T& value) {
-        return *this % normaltxt(yellowtxt<T>(value));
+        // Deduction copies a value that is a yellowtxt already, so it is highlighted once.
+        return *this % normaltxt(yellowtxt(value));
     }
 
     template <typename T>

@@ -43,6 +43,19 @@ TEST(LRUCache, replacingRefreshesAnEntryAndEvictsNothing) {
     EXPECT_EQ(cache.get(2), std::nullopt);
 }
 
+TEST(LRUCache, forgetsItsOrderWhenCleared) {
+    LRUCache<int, int> cache(2);
+    cache.upsert(1, 10);
+    cache.upsert(2, 20);
+    cache.clear();
+
+    for (const int key : {3, 4, 5})
+        cache.upsert(key, key * 10);
+    EXPECT_EQ(cache.get(3), std::nullopt);
+    EXPECT_EQ(cache.get(4), 40);
+    EXPECT_EQ(cache.get(5), 50);
+}
+
 TEST(LRUCache, keepsItsOrderWhenMoved) {
     auto source = std::make_unique<LRUCache<int, int>>(2);
     source->upsert(1, 10);
@@ -55,11 +68,27 @@ TEST(LRUCache, keepsItsOrderWhenMoved) {
     EXPECT_EQ(cache.get(2), 20);
 }
 
+static_assert(!std::is_copy_constructible_v<ChunkedVector<int, 2>> &&
+              !std::is_copy_assignable_v<ChunkedVector<int, 2>>);
+
 TEST(ChunkedVector, elementsStayWhereTheyAre) {
     ChunkedVector<int, 2> v(1);
     const int* first = &v.add(0).first;
     for (int i = 1; i < 100; ++i)
         v.add(i);
+    EXPECT_EQ(&v[0], first);
+}
+
+TEST(ChunkedVector, keepsItsAddressesWhenMovedAwayAndBack) {
+    ChunkedVector<int, 2> v(1);
+    const int* first = &v.add(0).first;
+
+    auto moved = std::move(v);
+    EXPECT_EQ(moved.add(1).second, 1);
+    EXPECT_EQ(&moved[0], first);
+
+    v = std::move(moved);
+    EXPECT_EQ(v.add(2).second, 2);
     EXPECT_EQ(&v[0], first);
 }
 

@@ -7,6 +7,7 @@ namespace {
 // The error-trace tests compare one hint with another, so they would not notice if all hints broke alike.
 TEST(Hints, highlightArgumentsAndTolerateSlips) {
     EXPECT_EQ(hintfmt("%s is %d", "x", -1).str(), "\x1b[35;1mx\x1b[0m is \x1b[35;1m-1\x1b[0m");
+    EXPECT_EQ(hintfmt("%s", yellowtxt(1)).str(), "\x1b[35;1m1\x1b[0m");
     EXPECT_EQ(hintfmt("%s", normaltxt("plain")).str(), "plain");
     EXPECT_EQ(hintfmt("100% %s").str(), "100% %s");
     EXPECT_EQ(hintfmt("surplus", "").str(), "surplus");
@@ -25,8 +26,8 @@ TEST(BaseError, reportsTracesAddedAfterAnEarlierReport) {
     Error error("broken");
     EXPECT_STREQ(error.what(), "error: broken");
     error.addTrace(nullptr, "inner");
-    error.addTrace(nullptr, "outer");
-    EXPECT_STREQ(error.what(), "error: broken\n  inner\n  outer");
+    error.addTrace(nullptr, "outer %s %d", "step", 2);
+    EXPECT_STREQ(error.what(), "error: broken\n  inner\n  outer \x1b[35;1mstep\x1b[0m \x1b[35;1m2\x1b[0m");
     EXPECT_EQ(error.status, 1);
 }
 
