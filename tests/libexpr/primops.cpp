@@ -67,6 +67,7 @@ TEST_F(BuiltinsTest, tryEvalCatchesThrowAndAssertOnly) {
     expectValues({{"(tryEval (assert false; 1)).success", "false"}});
     expectErrors<Abort>({{R"(tryEval (abort "stop"))", "stop"}});
     expectErrors<TypeError>({{"tryEval (1 2)", "not a function"}});
+    expectErrors<EvalError>({{"let x = x; in tryEval x", "infinite recursion encountered"}});
 }
 
 TEST_F(BuiltinsTest, thoseThatNeedAStoreSaySo) {

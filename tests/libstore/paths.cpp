@@ -49,6 +49,17 @@ TEST(StorePath, acceptsExactlyTheCharactersOfThePattern) {
     EXPECT_TRUE(StorePath::isValidName(std::string(StorePath::MaxPathLen, 'x')));
 }
 
+TEST(StorePath, isItsWholeHashPartAndItsWholeName) {
+    const StorePath derivation(hashPart + "-x.drv");
+    const StorePath backup(hashPart + "-x.drv.bak");
+    EXPECT_EQ(derivation.hashPart(), hashPart);
+    EXPECT_FALSE(backup.isDerivation());
+
+    EXPECT_FALSE(derivation == backup);
+    EXPECT_TRUE(derivation != backup);
+    EXPECT_TRUE(derivation < backup);
+}
+
 TEST(StorePath, isBuiltFromADigestOfAnySize) {
     for (const auto type : {htMD5, htSHA512}) {
         const StorePath path(hashString(type, "a"), "foo-1.drv");

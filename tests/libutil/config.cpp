@@ -1,5 +1,7 @@
 #include "libutil/config.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "support.hpp"
 
 namespace kox {
@@ -25,6 +27,28 @@ TEST_F(ConfigTest, readsValuesAsWritten) {
         config.applyConfig(text);
         EXPECT_EQ(config.toKeyValue(), fmt("editor = %s\n", value));
     }
+}
+
+TEST_F(ConfigTest, onlyAnOverrideHoldsAgainstANewDefault) {
+    editor = "nano";
+    editor.setDefault("ed");
+    EXPECT_EQ(editor.get(), "ed");
+    EXPECT_FALSE(editor.overridden);
+
+    editor.override("nano");
+    editor.setDefault("ed");
+    EXPECT_EQ(editor.get(), "nano");
+
+    editor = "ex";
+    EXPECT_EQ(editor.get(), "ex");
+    EXPECT_TRUE(editor.overridden);
+}
+
+TEST_F(ConfigTest, jsonShowsTheDefaultBesideTheValue) {
+    editor = "nano";
+    const auto described = config.toJSON().at("editor");
+    EXPECT_EQ(described.at("defaultValue"), "vi");
+    EXPECT_EQ(described.at("value"), "nano");
 }
 
 TEST_F(ConfigTest, includesRelativeToTheIncludingFileAndMayRepeatOne) {

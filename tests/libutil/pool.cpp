@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <optional>
 #include <stdexcept>
@@ -21,8 +22,10 @@ protected:
     std::atomic<int> created = 0;
     std::atomic<bool> failNextCreation = false;
     std::atomic<bool> failNextValidation = false;
+    std::optional<int> invalidNumber;
+    std::function<void()> duringCreation = [] {};
 
-    Pool<int> pool{1, [this] { return create(); }, [this](const ref<int>&) { return validate(); }};
+    Pool<int> pool{1, [this] { return create(); }, [this](const ref<int>& number) { return validate(*number); }};
 
     /// Borrows a resource on another thread, which must have to wait for it.
     std::future<int> startWaiter() {
@@ -47,15 +50,25 @@ protected:
         return failures;
     }
 
+    /// Leaves the resources 0, 1 and 2 idle, having given them back in that order.
+    void makeThreeIdle() {
+        pool.incCapacity();
+        pool.incCapacity();
+        std::optional<Pool<int>::Handle> holders[] = {pool.get(), pool.get(), pool.get()};
+        for (auto& holder : holders)
+            holder.reset();
+    }
+
 private:
     ref<int> create() {
         if (failNextCreation.exchange(false)) throw std::runtime_error("cannot create");
+        duringCreation();
         return make_ref<int>(created++);
     }
 
-    bool validate() {
+    bool validate(int number) {
         if (failNextValidation.exchange(false)) throw std::runtime_error("cannot validate");
-        return true;
+        return number != invalidNumber;
     }
 };
 
@@ -97,6 +110,34 @@ TEST_F(PoolTest, theNewestIdleResourceComesFirst) {
         const auto returnedFirst = pool.get();
     }
     EXPECT_EQ(*pool.get(), 0);
+}
+
+TEST_F(PoolTest, getPassesOverAnInvalidResourceToAnOlderOne) {
+    makeThreeIdle();
+    invalidNumber = 2;
+    EXPECT_EQ(*pool.get(), 1);
+    EXPECT_EQ(pool.count(), 2);
+}
+
+TEST_F(PoolTest, flushBadKeepsTheValidResourcesInOrder) {
+    makeThreeIdle();
+    invalidNumber = 1;
+    pool.flushBad();
+    EXPECT_EQ(pool.count(), 2);
+
+    auto newest = pool.get();
+    EXPECT_EQ(*newest, 2);
+    EXPECT_EQ(*pool.get(), 0);
+}
+
+TEST_F(PoolTest, theFactoryRunsWithoutTheLock) {
+    std::future<size_t> count;
+    duringCreation = [&] {
+        count = std::async(std::launch::async, [this] { return pool.count(); });
+        EXPECT_EQ(count.wait_for(10s), std::future_status::ready);
+    };
+    pool.get();
+    EXPECT_EQ(count.get(), 1);
 }
 
 TEST_F(PoolTest, threadsNeverShareAResource) {
