@@ -17,7 +17,8 @@
 /// Only the thread that called initGC may use the heap.
 namespace kox {
 
-/// Past this size allocation fails, so that a runaway expression cannot take the machine down.
+/// Past this size allocation in the collected heap fails.
+/// Text that is still being built lies outside that heap, and has no such bound.
 inline constexpr size_t maxHeapSize = size_t{4} << 30;
 
 /// Starts the collector. Calling it again does nothing.

@@ -8,6 +8,7 @@ namespace kox::primops {
 namespace {
 
 /// A POSIX extended regular expression over bytes, with its latest match.
+/// Unlike in POSIX, a backslash is an escape inside brackets too.
 class Regex {
 public:
     Regex(EvalState& state, std::string_view pattern) : re({pattern.data(), pattern.size()}, options()) {

@@ -56,7 +56,7 @@ TEST_F(PrimOpTest, trace) {
     ASSERT_THAT(v, IsIntEq(123));
 
     const std::string text = logging.get();
-    ASSERT_NE(text.find("test string 123"), std::string::npos);
+    ASSERT_NE(text.find("test string 123"), std::string::npos) << "captured: " << text;
 }
 
 TEST_EVALUATES(PrimOpTest, placeholder, R"(builtins.placeholder "out")",
