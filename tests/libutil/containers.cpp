@@ -49,11 +49,12 @@ TEST(LRUCache, forgetsItsOrderWhenCleared) {
     cache.upsert(2, 20);
     cache.clear();
 
-    for (const int key : {3, 4, 5})
+    // Two evictions, since a stale order can get the first right by chance.
+    for (const int key : {3, 4, 5, 6})
         cache.upsert(key, key * 10);
-    EXPECT_EQ(cache.get(3), std::nullopt);
-    EXPECT_EQ(cache.get(4), 40);
+    EXPECT_EQ(cache.size(), 2);
     EXPECT_EQ(cache.get(5), 50);
+    EXPECT_EQ(cache.get(6), 60);
 }
 
 TEST(LRUCache, keepsItsOrderWhenMoved) {

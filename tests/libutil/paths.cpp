@@ -61,7 +61,7 @@ TEST(CanonPath, staysCanonical) {
 TEST(CanonPath, theSeparatorSortsJustBeforeTheZeroByte) {
     using namespace std::string_view_literals;
     const CanonPath withZero("/a\0b"sv);
-    EXPECT_TRUE(CanonPath("/a\xff") < CanonPath("/a/b"));
+    EXPECT_TRUE(CanonPath("/a\xffz") < CanonPath("/a/b"));
     EXPECT_TRUE(CanonPath("/a/b") < withZero);
     EXPECT_TRUE(withZero < CanonPath("/a\x01"));
 
