@@ -19,6 +19,7 @@ std::string repeat(std::string_view text, int times = 100'000) {
 }
 
 /// Takes up the free blocks of the collected heap while it lives, however large earlier tests made that.
+/// It grows the heap to its limit, so lower that first.
 class Ballast {
 public:
     Ballast() {
